@@ -1,0 +1,34 @@
+// Paints clips into an image. Each picture is drawn from its vectors once, at the size it has on screen,
+// and kept as a sprite; a frame is those sprites laid over one another. Both steps use every core.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "clip/clip.h"
+
+using cairo_surface_t = struct _cairo_surface;
+
+namespace harlowmere {
+
+class Painter {
+public:
+    Painter(int width, int height);
+    ~Painter();
+
+    int width() const;
+    int height() const;
+    /// Paints the stage, stretched to the whole image.
+    void paint(const Stage& stage);
+    /// Paints any clip; `toImage` leads from its parent's coordinates to pixels.
+    void paint(const Clip& clip, const Matrix& toImage, std::uint32_t ground);
+    /// The last painting, as opaque 32-bit pixels.
+    cairo_surface_t* image() const;
+    bool writePng(const std::string& path) const;
+
+private:
+    class Implementation;
+    std::unique_ptr<Implementation> implementation_;
+};
+
+}  // namespace harlowmere

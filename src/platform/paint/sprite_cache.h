@@ -1,0 +1,40 @@
+// Finished pictures at the size they have on screen, within a fixed budget.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/cairo_support.h"
+
+namespace harlowmere {
+
+struct Sprite {
+    explicit Sprite(const Rect& extent)
+        : box(extent), surface(makeSurface(extent.width(), extent.height())) {}
+
+    Rect box;  ///< In whole pixels from the sprite's anchor.
+    Surface surface;
+};
+
+class SpriteCache {
+public:
+    /// Null if there is none.
+    std::shared_ptr<Sprite> find(const std::string& key);
+    /// A blank sprite, in place of any with that key.
+    std::shared_ptr<Sprite> add(const std::string& key, const Rect& box);
+    /// Forgets the sprites longest unused until the rest fit the budget. Those of this frame always stay.
+    void endFrame(double budgetInPixels);
+
+private:
+    struct Entry {
+        std::shared_ptr<Sprite> sprite;
+        std::uint64_t lastUsed = 0;
+    };
+
+    std::unordered_map<std::string, Entry> entries_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace harlowmere
