@@ -1,0 +1,56 @@
+#include "shell/level_page.h"
+
+#include <algorithm>
+#include <array>
+
+#include "shell/screens.h"
+
+namespace harlowmere {
+namespace {
+
+/// Where the strip rests on each page.
+constexpr std::array<double, 5> pageX{60, -1000, -2000, -3000, -4000};
+constexpr int pageCount = static_cast<int>(pageX.size());
+constexpr Duration turnTime = 1s;
+constexpr int openFrame = 2;
+
+Clip& strip(Clip& root) {
+    return root.child("coml.comlevel");
+}
+
+int openingPage(const Bookmark& bookmark) {
+    const int page = (bookmark.lev + 1) / 2;
+    return page < pageCount && bookmark.myb.test(static_cast<std::size_t>(page)) ? page + 1 : page;
+}
+
+void goToPage(Clip& root, int page, Duration time) {
+    // The arrows are named for the way the strip moves: `nextlevel` leads to the lower levels.
+    root.child("nextlevel").setVisible(page > 1);
+    root.child("prevlevel").setVisible(page < pageCount);
+    strip(root).tween({.time = time, .x = pageX.at(static_cast<std::size_t>(page - 1))});
+}
+
+void turn(Clip& root, int pages) {
+    const auto resting = std::ranges::find(pageX, strip(root).x());
+    if (resting == pageX.end()) return;
+    const int page = static_cast<int>(resting - pageX.begin()) + 1 + pages;
+    if (page >= 1 && page <= pageCount) goToPage(root, page, turnTime);
+}
+
+}  // namespace
+
+void showLevelPage(Clip& root, Bookmark& bookmark) {
+    root.child("nextlevel").arm(EventType::press, "nextfunction", [&root](const Event&) { turn(root, -1); });
+    root.child("prevlevel").arm(EventType::press, "prevlevelfun", [&root](const Event&) { turn(root, +1); });
+    for (int level = 1; level <= levelCount; ++level) {
+        Clip& button = strip(root).child("levl", level);
+        button.gotoAndStop(openFrame);
+        button.arm(EventType::press, "levelSelected", [&root, &bookmark, level](const Event&) {
+            bookmark.lev = level;
+            root.gotoAndStop(screens::runningLevel);
+        });
+    }
+    goToPage(root, openingPage(bookmark), Duration::zero());
+}
+
+}  // namespace harlowmere

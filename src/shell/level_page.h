@@ -1,0 +1,12 @@
+#pragma once
+
+#include "clip/clip.h"
+#include "shell/bookmark.h"
+
+namespace harlowmere {
+
+/// Wires the level page: a strip of level buttons, two to a page. It opens on the bookmarked level's
+/// page, or on the next if that page has been finished.
+void showLevelPage(Clip& root, Bookmark& bookmark);
+
+}  // namespace harlowmere
