@@ -1,0 +1,138 @@
+#include "levels/common/level.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "clip/stage.h"
+
+namespace harlowmere {
+
+Level::Level(const LevelContext& context, const LevelRules& rules, LevelPlan plan)
+    : Clip(context.stage, "level" + std::to_string(plan.number) + "/views.svg#level",
+           "level" + std::to_string(plan.number)),
+      rules_(rules),
+      plan_(std::move(plan)),
+      root_(context.root),
+      random_(context.random),
+      strip_(*this, rules_.strip,
+             [this](Item item) {
+                 strip_.mark(item);
+                 select(item);
+             }),
+      panels_(*this, rules_.panels, plan_.panels, [this] { panelClosed(); }) {
+    const auto& frames = symbol().frames;
+    for (const View& view : plan_.views) {
+        const auto frame = std::ranges::find(frames, view.label, &Frame::label);
+        if (frame == frames.end()) stage().fault(name() + " has no view " + view.label);
+        addFrameScript(static_cast<int>(frame - frames.begin()) + 1, [this, &view] {
+            enterView(view);
+            view.onEntry(*this, *this);
+        });
+    }
+}
+
+Clip& Level::resolve(Clip& self, std::string_view path) {
+    if (path.starts_with('/')) return resolve(*this, path.substr(1));
+    return path.empty() ? self : self.child(path);
+}
+
+void Level::delay(Clip& clip, Duration time, Task task) const {
+    if (time == Duration::zero()) {
+        task();
+    } else {
+        clip.after(time, rules_.delays, std::move(task));
+    }
+}
+
+void Level::armControl(Clip& control, std::string_view handler, Listener listener) const {
+    control.arm(rules_.controlEvent, handler, std::move(listener));
+}
+
+void Level::showBack(bool shown) {
+    if (Clip* button = find("back_btn")) button->setVisible(shown && inCloseUp() && !ended_);
+}
+
+void Level::offer(Clip& holder, Item item) {
+    armControl(holder.child(rules_.spotStem, item.number), "pickUp", [this, item](const Event& event) {
+        if (!strip_.full()) pickUp(event.currentTarget, item, taken(item));
+    });
+}
+
+void Level::offerPiece(Clip& holder, int number) {
+    const Stack& stack = plan_.stack.value();
+    armControl(holder.child(stack.spotStem, number), "pickUp", [this, &stack, number](const Event& event) {
+        if (strip_.full() && !strip_.contains(stack.item)) return;
+        pickUp(event.currentTarget, stack.item, stack.pieceTaken(number));
+        setPiecesHeld(piecesHeld_ + 1);
+    });
+}
+
+void Level::pickUp(Clip& spot, Item item, Flag takenFlag) {
+    spot.setVisible(false);
+    set(takenFlag);
+    set(taken(item));
+    panels_.notePickUp();
+    strip_.add(item);
+}
+
+void Level::spendPiece() {
+    setPiecesHeld(piecesHeld_ - 1);
+    if (piecesHeld_ == 0) retire(plan_.stack.value().item);
+}
+
+void Level::setPiecesHeld(int count) {
+    piecesHeld_ = count;
+    const Stack& stack = plan_.stack.value();
+    if (!stack.countField.empty())
+        strip_.icon(stack.item).child(stack.countField).setText(std::to_string(count));
+}
+
+void Level::end() {
+    if (std::exchange(ended_, true)) return;
+    showBack(false);
+    root_->hideOptions();
+    root_->scoreFunc();
+    root_->incFunc();
+    if (plan_.ending.myb != 0) root_->setMyb(plan_.ending.myb);
+    // On the level itself, so that no change of view can cut it off.
+    after(1000ms, IfRemoved::drop, [this] { root_->showResult(plan_.ending.screen); });
+}
+
+void Level::adopt(Clip& clip) {
+    const auto prop = std::ranges::find(plan_.props, clip.path(this), &Prop::path);
+    if (prop != plan_.props.end()) bringToLife(clip, *prop);
+    if (isSpotOfTakenItem(clip)) clip.setVisible(false);
+}
+
+void Level::bringToLife(Clip& clip, const Prop& prop) {
+    const bool live = prop.liveOn.empty() || std::ranges::count(prop.liveOn, currentLabel()) > 0;
+    const auto runScripts = [this, &clip](const std::vector<FrameScript>& scripts, int frame) {
+        for (const FrameScript& each : scripts) {
+            // A script that sends the clip to another frame is the last of its own.
+            if (each.on.first <= frame && frame <= each.on.last && clip.currentFrame() == frame)
+                each.script(*this, clip);
+        }
+    };
+    for (int frame = 1; frame <= clip.totalFrames(); ++frame) {
+        clip.addFrameScript(frame, [=, &prop] {
+            runScripts(prop.looks, frame);
+            if (live) runScripts(prop.frames, frame);
+        });
+    }
+    clip.runFrameScript();
+    for (const PropState& state : prop.states) {
+        if (holds(state.when)) clip.gotoAndStop(state.frame);
+    }
+    if (holds(prop.hiddenWhen)) clip.setVisible(false);
+}
+
+bool Level::isSpotOfTakenItem(const Clip& clip) const {
+    const auto isNamed = [&](std::string_view stem) {
+        return clip.name().starts_with(stem) &&
+               clip.name().substr(stem.size()) == std::to_string(clip.number());
+    };
+    if (isNamed(rules_.spotStem)) return holds(taken({clip.number()}));
+    return plan_.stack && isNamed(plan_.stack->spotStem) && holds(plan_.stack->pieceTaken(clip.number()));
+}
+
+}  // namespace harlowmere

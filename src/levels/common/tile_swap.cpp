@@ -1,0 +1,83 @@
+#include "levels/common/tile_swap.h"
+
+#include <utility>
+
+#include "levels/common/level.h"
+#include "nature/random_number.h"
+
+namespace harlowmere {
+namespace {
+
+class RunningSwap {
+public:
+    RunningSwap(TileSwap plan, Level& level, Clip& puzzle)
+        : plan_(std::move(plan)), level_(level), puzzle_(puzzle), frame_(puzzle.currentFrame()) {
+        const auto deal =
+            plan_.start.empty() ? randomNumber::generateRandom(1, count(), level.random()) : plan_.start;
+        int number = 0;
+        for (const int frame : deal) tile(++number).gotoAndStop(frame);
+        whileUnsolved(plan_.arming, &RunningSwap::arm);
+    }
+
+private:
+    int count() const { return static_cast<int>(plan_.solution.size()); }
+    Clip& tile(int number) const { return puzzle_.child(plan_.tiles, number); }
+
+    void whileUnsolved(Duration delay, void (RunningSwap::*step)()) {
+        level_.delay(puzzle_, delay, [this, step] {
+            if (!solved_ && puzzle_.currentFrame() == frame_) (this->*step)();
+        });
+    }
+
+    void arm() {
+        for (int number = 1; number <= count(); ++number) {
+            tile(number).arm(EventType::press, "swap",
+                             [this](const Event& event) { press(event.currentTarget); });
+        }
+    }
+
+    void press(Clip& pressed) {
+        if (held_ == 0) {
+            held_ = pressed.number();
+            pressed.setGlow(plan_.mark);
+        } else {
+            Clip& first = tile(std::exchange(held_, 0));
+            const int firstFrame = first.currentFrame();
+            first.setGlow(std::nullopt);
+            first.gotoAndStop(pressed.currentFrame());
+            pressed.gotoAndStop(firstFrame);
+        }
+        whileUnsolved(plan_.testDelay, &RunningSwap::test);
+    }
+
+    void test() {
+        const auto kindOf = [this](int frame) { return plan_.kinds == 0 ? frame : frame % plan_.kinds; };
+        int number = 0;
+        for (const int wanted : plan_.solution) {
+            if (kindOf(tile(++number).currentFrame()) != kindOf(wanted)) return;
+        }
+        if (!level_.holds(plan_.needs)) return;
+        solved_ = true;
+        for (number = 1; number <= count(); ++number) {
+            tile(number).disarm();
+            tile(number).setGlow(std::nullopt);
+        }
+        plan_.onSolved(level_, puzzle_);
+        level_.delay(puzzle_, plan_.finishDelay, [this] { plan_.finish(level_, puzzle_); });
+    }
+
+    const TileSwap plan_;
+    Level& level_;
+    Clip& puzzle_;
+    const int frame_;
+    int held_ = 0;
+    bool solved_ = false;
+};
+
+}  // namespace
+
+void TileSwap::operator()(Level& level, Clip& puzzle) const {
+    puzzle.attach<RunningSwap>(*this, level, puzzle);
+}
+
+}  // namespace harlowmere

@@ -1,0 +1,136 @@
+// From input to finished picture, at 1920 by 1080, over every view of every level. Each row gives the
+// mean as its time, and the median and the worst sample, in milliseconds, with the place of the worst.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+
+#include "platform/paint/painter.h"
+#include "support/player.h"
+
+namespace harlowmere {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Sample {
+    double milliseconds;
+    std::string place;
+};
+
+/// The samples of one level, by figure.
+using Figures = std::map<std::string, std::vector<Sample>>;
+
+class Measurer {
+public:
+    explicit Measurer(int level) : number_(level) {}
+
+    Figures measure() {
+        measureStart();
+        measureViews();
+        measurePlay();
+        return std::move(figures_);
+    }
+
+private:
+    void time(const std::string& figure, const std::string& place, Stage& stage, const Task& input) {
+        const Clock::time_point start = Clock::now();
+        input();
+        if (!stage.takeChanged()) return;
+        painter_.paint(stage);
+        figures_[figure].push_back(
+            {std::chrono::duration<double, std::milli>(Clock::now() - start).count(), place});
+    }
+
+    /// With nothing of the level read yet, but what the level page has shown of it.
+    void measureStart() {
+        HeadlessGame game(art_);
+        const std::string button = "levl" + std::to_string(number_);
+        const Finger finger(game.stage, 8);
+        game.wait(3s);
+        finger.tap("play_btn");
+        while (!finger.reach(button) && finger.tap("prevlevel")) game.wait(1100ms);
+        painter_.paint(game.stage);
+        const Point place = finger.reach(button).value().centre;
+        time("start", button, game.stage, [&] {
+            finger.tap(place);
+            game.wait(10ms);
+        });
+    }
+
+    void measureViews() {
+        HeadlessGame game(art_);
+        const Player player(game, walkthroughOf(number_), Player::Aim::quick);
+        Level& level = player.level();
+        for (const View& view : level.plan().views) {
+            if (&view == &level.plan().views.front()) continue;
+            time("first showing", view.label, game.stage, [&] { level.gotoAndStop(view.label); });
+            level.gotoAndStop(1);
+            painter_.paint(game.stage);
+            time("cached view", view.label, game.stage, [&] { level.gotoAndStop(view.label); });
+        }
+    }
+
+    /// Every frame that the walkthrough changes without a change of view: dials, uses, panels and tweens.
+    void measurePlay() {
+        HeadlessGame game(art_);
+        Player player(game, walkthroughOf(number_), Player::Aim::quick);
+        std::string view;
+        std::string lastTap;
+        player.beforeTap = [&](const std::string& path) { lastTap = path; };
+        player.eachFrame = [&] {
+            const bool sameView =
+                std::exchange(view, player.level().currentLabel()) == player.level().currentLabel();
+            if (player.level().ended()) return;
+            const char* figure = !sameView ? "" : game.stage.tweens().running() ? "tween frame" : "step";
+            time(figure, view + " " + lastTap, game.stage, [] {});
+        };
+        player.finish();
+        figures_.erase("");
+    }
+
+    int number_;
+    GameArt art_;
+    Painter painter_{1920, 1080};
+    Figures figures_;
+};
+
+void report(benchmark::State& state, std::vector<Sample> samples) {
+    if (samples.empty()) {
+        state.SkipWithError("the level has none");
+        return;
+    }
+    std::ranges::sort(samples, {}, &Sample::milliseconds);
+    double total = 0;
+    for (const Sample& sample : samples) total += sample.milliseconds;
+    while (state.KeepRunning()) state.SetIterationTime(total / 1000 / static_cast<double>(samples.size()));
+    state.counters["samples"] = static_cast<double>(samples.size());
+    state.counters["median"] = samples[samples.size() / 2].milliseconds;
+    state.counters["worst"] = samples.back().milliseconds;
+    state.SetLabel(samples.back().place);
+}
+
+}  // namespace
+}  // namespace harlowmere
+
+int main(int argc, char** argv) {
+    using namespace harlowmere;
+    std::map<int, Figures> measured;
+    for (const int level : walkthroughLevels()) {
+        for (const char* figure : {"start", "first showing", "cached view", "step", "tween frame"}) {
+            const std::string name = "level" + std::to_string(level) + "/" + figure;
+            const auto run = [&measured, level, figure](benchmark::State& state) {
+                if (!measured.contains(level)) measured[level] = Measurer(level).measure();
+                report(state, measured[level][figure]);
+            };
+            benchmark::RegisterBenchmark(name.c_str(), run)
+                ->UseManualTime()
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
