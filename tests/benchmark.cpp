@@ -86,6 +86,7 @@ private:
             const char* figure = !sameView ? "" : game.stage.tweens().running() ? "tween frame" : "step";
             time(figure, view + " " + lastTap, game.stage, [] {});
         };
+        for (const char* control : {"options", "closeOp"}) player.tap(control);
         player.finish();
         figures_.erase("");
     }
@@ -97,10 +98,6 @@ private:
 };
 
 void report(benchmark::State& state, std::vector<Sample> samples) {
-    if (samples.empty()) {
-        state.SkipWithError("the level has none");
-        return;
-    }
     std::ranges::sort(samples, {}, &Sample::milliseconds);
     double total = 0;
     for (const Sample& sample : samples) total += sample.milliseconds;

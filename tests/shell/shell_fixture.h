@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 
 #include "drive/finger.h"
@@ -12,6 +11,7 @@
 #include "shell/mainclass.h"
 #include "shell/settings.h"
 #include "support/shared_art.h"
+#include "support/temporary_folder.h"
 
 namespace harlowmere {
 
@@ -20,17 +20,8 @@ using testing::IsEmpty;
 
 class ShellTest : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string name = std::filesystem::temp_directory_path() / "harlowmere-XXXXXX";
-        ASSERT_TRUE(mkdtemp(name.data()));
-        folder_ = name;
-        launch();
-    }
-
-    void TearDown() override {
-        close();
-        std::filesystem::remove_all(folder_);
-    }
+    void SetUp() override { launch(); }
+    void TearDown() override { close(); }
 
     /// Starts the game afresh on the same store, and leaves it on the loading screen.
     void launch() {
@@ -41,16 +32,16 @@ protected:
             return std::make_shared<Clip>(stage, Placement{.name = "level", .symbol = &blank_});
         };
         game = std::make_unique<HeadlessGame>(sharedArt(),
-                                              GameOptions{.storeFolder = folder_, .levels = emptyLevel});
+                                              GameOptions{.storeFolder = folder_.path, .levels = emptyLevel});
     }
 
     void launchWithStore(std::string_view json) {
-        std::ofstream(folder_ / "Tollvane.json") << json;
+        std::ofstream(folder_.path / "Tollvane.json") << json;
         launch();
     }
 
     /// What a new run would find.
-    FileStore saved() const { return FileStore(folder_); }
+    FileStore saved() const { return FileStore(folder_.path); }
 
     Clip& clip(std::string_view path) const { return game->root().child(path); }
     std::string text(std::string_view path) const { return clip(path).text(); }
@@ -138,7 +129,7 @@ private:
     }
 
     const Symbol blank_;
-    std::filesystem::path folder_;
+    const TemporaryFolder folder_;
 };
 
 }  // namespace harlowmere

@@ -33,9 +33,11 @@ void paintHalo(Sprite& halo, const Sprite& source, const Glow& glow, double scal
     const int height = static_cast<int>(halo.box.height());
     const Surface mask(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
     const Context silhouette(cairo_create(mask.get()));
-    cairo_set_source_surface(silhouette.get(), source.surface.get(), source.box.left - halo.box.left,
-                             source.box.top - halo.box.top);
-    cairo_paint(silhouette.get());
+    for (const Patch& patch : source.patches) {
+        cairo_set_source_surface(silhouette.get(), patch.surface.get(), patch.box.left - halo.box.left,
+                                 patch.box.top - halo.box.top);
+        cairo_paint(silhouette.get());
+    }
     cairo_surface_flush(mask.get());
 
     unsigned char* pixels = cairo_image_surface_get_data(mask.get());
@@ -51,9 +53,9 @@ void paintHalo(Sprite& halo, const Sprite& source, const Glow& glow, double scal
     });
     cairo_surface_mark_dirty(mask.get());
 
-    const Context cr(cairo_create(halo.surface.get()));
+    const Context cr = halo.patches.emplace_back(Patch{halo.box}).begin();
     setColour(cr.get(), glow.colour, std::min(1.0, glow.alpha));
-    cairo_mask_surface(cr.get(), mask.get(), 0, 0);
+    cairo_mask_surface(cr.get(), mask.get(), halo.box.left, halo.box.top);
 }
 
 }  // namespace harlowmere

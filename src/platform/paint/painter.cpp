@@ -63,6 +63,9 @@ public:
         measure(items);
         for (const DisplayItem& item : items) lay(item);
         workers_.forEach(tiles_.size(), [this](std::size_t i) { draw(tiles_[i]); });
+        for (const Tile& tile : tiles_) {
+            std::erase_if(tile.sprite->patches, [](const Patch& patch) { return patch.box.empty(); });
+        }
         for (const Task& paintOneHalo : halos_) paintOneHalo();
         const auto bands = static_cast<std::size_t>(std::ceil(screen.height() / bandHeight));
         workers_.forEach(bands, [&](std::size_t i) {
@@ -81,11 +84,11 @@ public:
     const Surface image;
 
 private:
-    /// A part of a new sprite, for one thread to draw.
+    /// A patch of a new sprite, for one thread to draw.
     struct Tile {
         std::shared_ptr<Sprite> sprite;
-        Rect part;
-        const Picture* picture;
+        std::size_t patch;
+        std::vector<const Figure*> figures;
         Matrix toSprite;
     };
 
@@ -135,8 +138,8 @@ private:
     void order(const std::shared_ptr<Sprite>& sprite, const DisplayItem& item, const Matrix& toSprite) {
         const Rect& box = sprite->box;
         if (item.field) {
-            const Context cr(cairo_create(sprite->surface.get()));
-            transform(cr.get(), Matrix::translation(-box.left, -box.top) * toSprite);
+            const Context cr = sprite->patches.emplace_back(Patch{box}).begin();
+            transform(cr.get(), toSprite);
             paintText(cr.get(), *item.field);
             return;
         }
@@ -146,10 +149,24 @@ private:
         const auto y = [&](int row) { return box.top + std::floor(box.height() * row / down); };
         for (int row = 0; row < down; ++row) {
             for (int column = 0; column < across; ++column) {
-                tiles_.push_back(
-                    {sprite, {x(column), y(row), x(column + 1), y(row + 1)}, item.picture, toSprite});
+                orderTile(sprite, {x(column), y(row), x(column + 1), y(row + 1)}, *item.picture, toSprite);
             }
         }
+    }
+
+    void orderTile(const std::shared_ptr<Sprite>& sprite, const Rect& cell, const Picture& picture,
+                   const Matrix& toSprite) {
+        Tile tile{.sprite = sprite, .patch = sprite->patches.size(), .toSprite = toSprite};
+        Rect inked;
+        for (const Figure& figure : picture.figures) {
+            const Rect part = pixelsOf(figure, toSprite).intersection(cell);
+            if (part.empty()) continue;
+            inked = inked.united(part);
+            tile.figures.push_back(&figure);
+        }
+        if (inked.empty()) return;
+        sprite->patches.push_back({inked});
+        tiles_.push_back(std::move(tile));
     }
 
     std::shared_ptr<Sprite> haloOf(const std::shared_ptr<Sprite>& source, std::string key, const Glow& glow) {
@@ -162,15 +179,13 @@ private:
     }
 
     static void draw(const Tile& tile) {
-        const Rect& box = tile.sprite->box;
-        const Surface surface =
-            windowOn(tile.sprite->surface.get(), tile.part.shifted({-box.left, -box.top}));
-        const Matrix toTile = Matrix::translation(-tile.part.left, -tile.part.top) * tile.toSprite;
-        for (const Figure& figure : tile.picture->figures) {
-            if (pixelsOf(figure, tile.toSprite).overlaps(tile.part)) {
-                drawingOf(figure).paint(surface.get(), toTile * figure.matrix);
-            }
+        Patch& patch = tile.sprite->patches[tile.patch];
+        patch.surface = makeSurface(patch.box.width(), patch.box.height());
+        const Matrix toPatch = Matrix::translation(-patch.box.left, -patch.box.top) * tile.toSprite;
+        for (const Figure* figure : tile.figures) {
+            drawingOf(*figure).paint(patch.surface.get(), toPatch * figure->matrix);
         }
+        patch.trim();
     }
 
     void compose(const Rect& band, std::uint32_t ground) const {
@@ -179,12 +194,14 @@ private:
         setColour(cr.get(), ground);
         cairo_paint(cr.get());
         for (const Laid& laid : laid_) {
-            const Rect box = laid.sprite->box.shifted(laid.anchor);
-            const Rect part = box.intersection(band);
-            if (part.empty()) continue;
-            const Surface source = windowOn(laid.sprite->surface.get(), part.shifted({-box.left, -box.top}));
-            cairo_set_source_surface(cr.get(), source.get(), part.left - band.left, part.top - band.top);
-            cairo_paint_with_alpha(cr.get(), laid.alpha);
+            for (const Patch& patch : laid.sprite->patches) {
+                const Rect box = patch.box.shifted(laid.anchor);
+                const Rect part = box.intersection(band);
+                if (part.empty()) continue;
+                const Surface source = windowOn(patch.surface.get(), part.shifted({-box.left, -box.top}));
+                cairo_set_source_surface(cr.get(), source.get(), part.left - band.left, part.top - band.top);
+                cairo_paint_with_alpha(cr.get(), laid.alpha);
+            }
         }
     }
 

@@ -1,8 +1,38 @@
 #include "platform/paint/sprite_cache.h"
 
+#include <algorithm>
 #include <map>
 
 namespace harlowmere {
+
+Context Patch::begin() {
+    surface = makeSurface(box.width(), box.height());
+    Context cr(cairo_create(surface.get()));
+    cairo_translate(cr.get(), -box.left, -box.top);
+    return cr;
+}
+
+void Patch::trim() {
+    cairo_surface_flush(surface.get());
+    const auto width = static_cast<std::ptrdiff_t>(box.width());
+    const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface.get()));
+    Rect inked;
+    for (int y = 0; y < box.height(); ++y, row += width) {
+        const auto* first = std::find_if(row, row + width, std::identity());
+        const auto* last = row + width;
+        while (last > first && last[-1] == 0) --last;
+        inked =
+            inked.united(Rect::at(static_cast<double>(first - row), y, static_cast<double>(last - first), 1));
+    }
+    const Rect whole = box;
+    box = inked.shifted({whole.left, whole.top});
+    if (box == whole) return;
+    const Surface untrimmed = std::move(surface);
+    if (box.empty()) return;
+    const Context cr = begin();
+    cairo_set_source_surface(cr.get(), untrimmed.get(), whole.left, whole.top);
+    cairo_paint(cr.get());
+}
 
 std::shared_ptr<Sprite> SpriteCache::find(const std::string& key) {
     const auto found = entries_.find(key);
@@ -12,13 +42,15 @@ std::shared_ptr<Sprite> SpriteCache::find(const std::string& key) {
 }
 
 std::shared_ptr<Sprite> SpriteCache::add(const std::string& key, const Rect& box) {
-    return (entries_[key] = {std::make_shared<Sprite>(box), frame_}).sprite;
+    return (entries_[key] = {std::make_shared<Sprite>(Sprite{box}), frame_}).sprite;
 }
 
 void SpriteCache::endFrame(double budgetInPixels) {
     std::map<std::uint64_t, double, std::greater<>> pixelsByFrame;
     for (const auto& [key, entry] : entries_) {
-        pixelsByFrame[entry.lastUsed] += entry.sprite->box.width() * entry.sprite->box.height();
+        for (const Patch& patch : entry.sprite->patches) {
+            pixelsByFrame[entry.lastUsed] += patch.box.width() * patch.box.height();
+        }
     }
     std::uint64_t oldestKept = frame_;
     for (const auto& [frame, pixels] : pixelsByFrame) {

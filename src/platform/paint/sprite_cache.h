@@ -5,24 +5,33 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/cairo_support.h"
 
 namespace harlowmere {
 
-struct Sprite {
-    explicit Sprite(const Rect& extent)
-        : box(extent), surface(makeSurface(extent.width(), extent.height())) {}
-
+struct Patch {
     Rect box;  ///< In whole pixels from the sprite's anchor.
     Surface surface;
+
+    /// Makes the surface, and a context on it whose origin is the anchor.
+    Context begin();
+    /// Gives up its transparent margins. A patch that is all transparent is left empty, with no surface.
+    void trim();
+};
+
+/// The part of a picture within `box`. Patches lie only where something is drawn.
+struct Sprite {
+    Rect box;
+    std::vector<Patch> patches;
 };
 
 class SpriteCache {
 public:
     /// Null if there is none.
     std::shared_ptr<Sprite> find(const std::string& key);
-    /// A blank sprite, in place of any with that key.
+    /// A sprite with no patches yet, in place of any with that key.
     std::shared_ptr<Sprite> add(const std::string& key, const Rect& box);
     /// Forgets the sprites longest unused until the rest fit the budget. Those of this frame always stay.
     void endFrame(double budgetInPixels);

@@ -1,0 +1,99 @@
+#include "platform/paint/painter.h"
+
+#include <gmock/gmock.h>
+#include <librsvg/rsvg.h>
+
+#include "platform/cairo_support.h"
+#include "platform/paint/text.h"
+#include "support/sketch.h"
+
+namespace harlowmere {
+namespace {
+
+std::uint32_t colourAt(cairo_surface_t* image, int x, int y) {
+    const unsigned char* row =
+        cairo_image_surface_get_data(image) + std::ptrdiff_t{y} * cairo_image_surface_get_stride(image);
+    return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
+}
+
+/// How many pixels differ by more than rounding and anti-aliasing explain.
+int differences(cairo_surface_t* one, cairo_surface_t* other) {
+    int count = 0;
+    for (int y = 0; y < cairo_image_surface_get_height(one); ++y) {
+        for (int x = 0; x < cairo_image_surface_get_width(one); ++x) {
+            const auto gap = [&](int shift) {
+                return std::abs(static_cast<int>(colourAt(one, x, y) >> shift & 0xFF) -
+                                static_cast<int>(colourAt(other, x, y) >> shift & 0xFF));
+            };
+            if (std::max({gap(0), gap(8), gap(16)}) > 24) ++count;
+        }
+    }
+    return count;
+}
+
+TEST(Painter, TakesADrawingApartWithoutChangingItsPicture) {
+    Sketch sketch(R"svg(
+        <linearGradient id="sky" x2="0" y2="1"><stop stop-color="#28c"/><stop offset="1" stop-color="#fc8"/></linearGradient>
+        <radialGradient id="light"><stop stop-color="#fff"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>
+        <clipPath id="round"><circle r="60"/></clipPath>
+        <path id="leaf" d="M0 0q30-40 0-80q-30 40 0 80z" stroke="#030" stroke-width="4"/>
+        <g id="scene">
+          <rect width="1280" height="720" fill="url(#sky)"/>
+          <circle cx="500" cy="300" r="400" fill="url(#light)"/>
+          <g fill="#4a4" transform="translate(300 400) rotate(20) scale(3)">
+            <use href="#leaf" x="-40"/><use data-name="one" href="#leaf" fill="#c33"/><use href="#leaf" x="40"/>
+            <g opacity=".5" transform="rotate(120)"><use href="#leaf"/><use href="#leaf" x="10"/></g>
+          </g>
+          <g data-name="two" transform="translate(900 300) skewX(10)" clip-path="url(#round)"><use href="#leaf"/></g>
+        </g>)svg");
+    sketch.show("scene");
+    Painter painter(1600, 800);
+    painter.paint(sketch.stage);
+
+    std::string whole = sketch.svg;
+    whole.insert(whole.rfind("</svg>"), "<use href='#scene' transform='scale(1.25 1.111111)'/>");
+    const OwnedObject<RsvgHandle> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(whole.data()), whole.size(), nullptr));
+    const Surface expected = makeSurface(1600, 800);
+    const RsvgRectangle viewport{0, 0, 1600, 800};
+    rsvg_handle_render_document(handle.get(), Context(cairo_create(expected.get())).get(), &viewport,
+                                nullptr);
+    EXPECT_LT(differences(painter.image(), expected.get()), 20);
+}
+
+TEST(Painter, ShowsFramesAlphaGlowsAndWhatSlidesIntoSight) {
+    Sketch sketch(R"svg(
+        <g id="scene"><g data-name="card" data-frames="2" transform="translate(100 700)">
+          <rect data-on="1" width="100" height="100" fill="#f00"/><rect data-on="2" width="100" height="100" fill="#00f"/>
+        </g></g>)svg");
+    Clip& card = sketch.show("scene").child("card");
+    Painter painter(1280, 720);
+    const auto painted = [&](int x, int y) {
+        painter.paint(sketch.stage);
+        return colourAt(painter.image(), x, y);
+    };
+    EXPECT_EQ(painted(150, 710), 0xFF0000U);
+    card.setY(100);
+    EXPECT_EQ(painted(150, 190), 0xFF0000U);
+    EXPECT_EQ(painted(150, 710), 0U);
+    card.gotoAndStop(2);
+    card.setGlow(Glow{.colour = 0x00FF00, .blur = 10, .strength = 5, .quality = 2});
+    EXPECT_EQ(painted(150, 150), 0x0000FFU);
+    EXPECT_EQ(painted(98, 150), 0x00FF00U);
+    card.setGlow(std::nullopt);
+    card.setAlpha(0.5);
+    EXPECT_NEAR(painted(150, 150), 0x80, 1);
+}
+
+TEST(Text, ShrinksOnlyAsFarAsItsFieldNeeds) {
+    const auto fit = [](const char* text) {
+        return fitText({.box = Rect::at(0, 0, 200, 40), .format = {.size = 30}, .text = text});
+    };
+    EXPECT_EQ(fit("play").size, 30);
+    EXPECT_THAT(fit("Geschwindigkeitsbegrenzung").size, testing::AllOf(testing::Gt(10), testing::Lt(16)));
+    EXPECT_EQ(fit("日本語 हिंदी العربية ไทย").missingGlyphs, 0);
+    EXPECT_GT(fit("\U0010FFFD").missingGlyphs, 0);
+}
+
+}  // namespace
+}  // namespace harlowmere
