@@ -103,7 +103,7 @@ void Clip::forEachLayer(const std::function<void(const Picture&)>& onPicture,
     while (next != children_.end()) onChild(**next++);
 }
 
-void Clip::setText(std::string text) {
+void Clip::setText(const std::string& text) {
     if (requireField()) change(field_->text, text);
 }
 

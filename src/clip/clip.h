@@ -116,7 +116,7 @@ public:
 
     const std::optional<TextField>& field() const { return field_; }
     std::string text() const { return field_ ? field_->text : std::string(); }
-    void setText(std::string text);
+    void setText(const std::string& text);
     TextFormat textFormat() const { return field_ ? field_->format : TextFormat(); }
     void setTextFormat(TextFormat format);
 

@@ -23,7 +23,7 @@ void wireRateButton(Clip& button, Application& application) {
 }
 
 void wireCheckBox(Clip& clip) {
-    CheckBox& box = clip.attach<CheckBox>(clip);
+    auto& box = clip.attach<CheckBox>(clip);
     TextFormat myTf = box.textFormat();
     myTf.size = 35;
     myTf.colour = 0xFFFFFF;

@@ -110,7 +110,7 @@ private:
         }
     }
 
-    void readBar(Staff& staff, Words words) {
+    void readBar(Staff& staff, Words words) const {
         require(!words.empty(), "a bar is empty");
         const double step = 1 / static_cast<double>(words.size());
         double time = score.bars + staff.barsInPassage++;

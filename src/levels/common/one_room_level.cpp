@@ -101,8 +101,8 @@ void OneRoomLevel::dropSelection() {
 
 namespace steps {
 
-Script target(std::string path) {
-    return in(std::move(path), [](Level& level, Clip& clip) {
+Script target(const std::string& path) {
+    return in(path, [](Level& level, Clip& clip) {
         level.armControl(clip, "hitobject",
                          [&level](const Event& event) { oneRoom(level).hitobject(event.currentTarget); });
     });

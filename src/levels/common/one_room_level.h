@@ -79,7 +79,7 @@ private:
 namespace steps {
 
 /// Makes the clip at `path` a use target.
-Script target(std::string path);
+Script target(const std::string& path);
 /// Makes the child `hitstobj` with this number a use target.
 Script area(int number);
 /// Puts a tool's icon back in its slot.

@@ -4,17 +4,17 @@
 
 namespace harlowmere::steps {
 
-Script when(Condition condition, Script then, Script otherwise) {
+Script when(const Condition& condition, const Script& then, const Script& otherwise) {
     return [=](Level& level, Clip& self) { (level.holds(condition) ? then : otherwise)(level, self); };
 }
 
-Script after(Duration delay, Script script) {
+Script after(Duration delay, const Script& script) {
     return [=](Level& level, Clip& self) {
         level.delay(self, delay, [&level, &self, script] { script(level, self); });
     };
 }
 
-Script in(std::string path, Script script) {
+Script in(const std::string& path, const Script& script) {
     return [=](Level& level, Clip& self) { script(level, level.resolve(self, path)); };
 }
 
@@ -46,8 +46,8 @@ Script frame(int number) {
     return [=](Level&, Clip& self) { self.gotoAndStop(number); };
 }
 
-Script frame(std::string path, int number) {
-    return in(std::move(path), frame(number));
+Script frame(const std::string& path, int number) {
+    return in(path, frame(number));
 }
 
 Script nextFrameAfter(Duration delay) {
@@ -58,34 +58,34 @@ Script nextFrameAfter(Duration delay) {
     };
 }
 
-Script arrange(std::string stem, std::vector<int> frames) {
+Script arrange(const std::string& stem, const std::vector<int>& frames) {
     return [=](Level&, Clip& self) {
         int number = 0;
         for (const int each : frames) self.child(stem, ++number).gotoAndStop(each);
     };
 }
 
-Script play(std::string path, int firstFrame) {
-    return in(std::move(path), [=](Level&, Clip& clip) { clip.gotoAndPlay(firstFrame); });
+Script play(const std::string& path, int firstFrame) {
+    return in(path, [=](Level&, Clip& clip) { clip.gotoAndPlay(firstFrame); });
 }
 
 Script stop() {
     return [](Level&, Clip& self) { self.stop(); };
 }
 
-Script show(std::string path) {
-    return in(std::move(path), [](Level&, Clip& clip) { clip.setVisible(true); });
+Script show(const std::string& path) {
+    return in(path, [](Level&, Clip& clip) { clip.setVisible(true); });
 }
 
-Script hide(std::string path) {
-    return in(std::move(path), [](Level&, Clip& clip) { clip.setVisible(false); });
+Script hide(const std::string& path) {
+    return in(path, [](Level&, Clip& clip) { clip.setVisible(false); });
 }
 
-Script icon(Item item, Script script) {
+Script icon(Item item, const Script& script) {
     return [=](Level& level, Clip&) { script(level, level.strip().icon(item)); };
 }
 
-Script go(std::string label) {
+Script go(const std::string& label) {
     return [=](Level& level, Clip& self) {
         if (self.onDisplay()) level.gotoAndStop(label);
     };
@@ -99,19 +99,19 @@ Script showBack() {
     return [](Level& level, Clip&) { level.showBack(true); };
 }
 
-Script button(std::string path, Script script) {
+Script button(const std::string& path, const Script& script) {
     return [=](Level& level, Clip& self) {
         level.armControl(level.resolve(self, path), script.handlerName(),
                          [&level, &self, script](const Event&) { script(level, self); });
     };
 }
 
-Script buttonOnce(std::string path, Script script) {
-    return button(path, {in(path, [](Level&, Clip& control) { control.disarm(); }), std::move(script)});
+Script buttonOnce(const std::string& path, const Script& script) {
+    return button(path, {in(path, [](Level&, Clip& control) { control.disarm(); }), script});
 }
 
-Script link(std::string path, std::string label, Condition until) {
-    return when(std::move(until), hide(path), button(path, go(std::move(label))));
+Script link(const std::string& path, const std::string& label, const Condition& until) {
+    return when(until, hide(path), button(path, go(label)));
 }
 
 Script offer(Item item) {

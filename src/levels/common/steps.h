@@ -15,11 +15,11 @@ namespace harlowmere::steps {
 
 // Flow.
 
-Script when(Condition condition, Script then, Script otherwise = {});
+Script when(const Condition& condition, const Script& then, const Script& otherwise = {});
 /// A one-shot delay. If `self` has left the display by then, the level's rules say whether it runs.
-Script after(Duration delay, Script script);
+Script after(Duration delay, const Script& script);
 /// Runs the script for the clip at `path`.
-Script in(std::string path, Script script);
+Script in(const std::string& path, const Script& script);
 
 // Progress.
 
@@ -35,33 +35,33 @@ Script endLevel();
 // Clips.
 
 Script frame(int number);
-Script frame(std::string path, int number);
+Script frame(const std::string& path, int number);
 /// A step of an animation: on to the next frame, unless something has moved `self` meanwhile.
 Script nextFrameAfter(Duration delay);
 /// Sends the clips `stem`1, `stem`2 and so on to these frames.
-Script arrange(std::string stem, std::vector<int> frames);
-Script play(std::string path, int firstFrame);
+Script arrange(const std::string& stem, const std::vector<int>& frames);
+Script play(const std::string& path, int firstFrame);
 Script stop();
-Script show(std::string path);
-Script hide(std::string path);
+Script show(const std::string& path);
+Script hide(const std::string& path);
 /// Runs the script for the item's icon in the strip.
-Script icon(Item item, Script script);
+Script icon(Item item, const Script& script);
 
 // Views.
 
 /// Shows a view, unless the player has already left `self` behind.
-Script go(std::string label);
+Script go(const std::string& label);
 Script hideBack();
 Script showBack();
 
 // Controls. They get the hand cursor, and answer a press or a click as the level's rules say.
 
 /// The script runs for `self`, not for the control.
-Script button(std::string path, Script script);
+Script button(const std::string& path, const Script& script);
 /// A button that is used up by its first tap.
-Script buttonOnce(std::string path, Script script);
+Script buttonOnce(const std::string& path, const Script& script);
 /// A button to a view, which is hidden once `until` holds.
-Script link(std::string path, std::string label, Condition until = never());
+Script link(const std::string& path, const std::string& label, const Condition& until = never());
 /// Lets the player take the item from its spot, a child of `self`. Every copy of a spot hides itself
 /// once the item is taken, offered or not.
 Script offer(Item item);

@@ -78,19 +78,19 @@ void TwoRoomLevel::retire(Item item) {
         strip().mark(*dummyObjMc_);
 }
 
-Script jump(std::string path, std::string view, BackHandler back, Condition until) {
+Script jump(const std::string& path, const std::string& view, BackHandler back, const Condition& until) {
     using namespace steps;
-    return when(std::move(until), hide(path), button(path, {go(std::move(view)), backLeadsTo(back)}));
+    return when(until, hide(path), button(path, {go(view), backLeadsTo(back)}));
 }
 
 Script backLeadsTo(BackHandler back) {
     return [=](Level& level, Clip&) { twoRooms(level).addBackHandler(back); };
 }
 
-Script useOn(std::string path, Item item, Script script, const Condition& needs) {
+Script useOn(const std::string& path, Item item, const Script& script, const Condition& needs) {
     using namespace steps;
     const Script disarm = in(path, [](Level&, Clip& control) { control.disarm(); });
-    return button(std::move(path), when(held(item) && needs, {disarm, std::move(script)}));
+    return button(path, when(held(item) && needs, {disarm, script}));
 }
 
 Script letGo() {

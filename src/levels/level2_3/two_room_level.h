@@ -49,12 +49,13 @@ private:
 };
 
 /// A hotspot that goes to a close-up and gives its back button a handler. It is hidden once `until` holds.
-Script jump(std::string path, std::string view, BackHandler back, Condition until = never());
+Script jump(const std::string& path, const std::string& view, BackHandler back,
+            const Condition& until = never());
 /// For the script of a close-up that can be reached without a jump.
 Script backLeadsTo(BackHandler back);
 /// A control that acts once, while the item is held and `needs` holds. The script retires the item, if
 /// that is what the use does.
-Script useOn(std::string path, Item item, Script script, const Condition& needs = {});
+Script useOn(const std::string& path, Item item, const Script& script, const Condition& needs = {});
 /// Puts the held item down, so that it has to be chosen again.
 Script letGo();
 

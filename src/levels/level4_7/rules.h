@@ -33,8 +33,8 @@ inline OneRoomRules rules() {
 }
 
 /// For each use row of a group: the one that completes it leads to the group's view.
-inline Script onceAll(const Condition& groupDone, std::string view) {
-    return steps::when(groupDone, steps::after(300ms, {steps::go(std::move(view)), steps::advert()}));
+inline Script onceAll(const Condition& groupDone, const std::string& view) {
+    return steps::when(groupDone, steps::after(300ms, {steps::go(view), steps::advert()}));
 }
 
 }  // namespace harlowmere::level4_7

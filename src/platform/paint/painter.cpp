@@ -43,7 +43,7 @@ std::string bytesOf(const Values&... values) {
 }
 
 std::string keyOf(const DisplayItem& item, const Matrix& m) {
-    std::string key = bytesOf(item.picture, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    std::string key = bytesOf(reinterpret_cast<std::uintptr_t>(item.picture), m.a, m.b, m.c, m.d, m.tx, m.ty);
     if (const TextField* field = item.field) {
         const TextFormat& format = field->format;
         key += bytesOf(field->box, format.size, format.bold, format.colour, format.align);

@@ -7,7 +7,7 @@
 
 #include "clip/clip.h"
 
-using cairo_surface_t = struct _cairo_surface;
+using cairo_surface_t = struct _cairo_surface;  // NOLINT(bugprone-reserved-identifier): cairo's own name
 
 namespace harlowmere {
 

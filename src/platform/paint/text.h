@@ -3,7 +3,7 @@
 
 #include "clip/symbol.h"
 
-using cairo_t = struct _cairo;
+using cairo_t = struct _cairo;  // NOLINT(bugprone-reserved-identifier): cairo's own name
 
 namespace harlowmere {
 
