@@ -2,6 +2,7 @@
 
 #include "levels/level1/level1.h"
 #include "levels/level4_7/level5.h"
+#include "levels/level4_7/level4.h"
 
 namespace harlowmere {
 
@@ -12,6 +13,7 @@ LevelFactory levelFactory(Stage& stage, Random random) {
         switch (number) {
             case 1: return level1::make(context);
             case 5: return level5::make(context);
+            case 4: return level4::make(context);
             default: return nullptr;
         }
     };

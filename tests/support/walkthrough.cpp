@@ -8,12 +8,14 @@ namespace harlowmere {
 
 Walkthrough level1Walkthrough();
 Walkthrough level5Walkthrough();
+Walkthrough level4Walkthrough();
 
 namespace {
 
 const std::map<int, Walkthrough (*)()> walkthroughs{
     {1, level1Walkthrough},
     {5, level5Walkthrough},
+    {4, level4Walkthrough},
 };
 
 Move moveOn(Condition done, const std::string& view, const std::string& what,
