@@ -3,6 +3,7 @@
 #include "levels/level1/level1.h"
 #include "levels/level4_7/level5.h"
 #include "levels/level4_7/level4.h"
+#include "levels/level2_3/level3.h"
 
 namespace harlowmere {
 
@@ -14,6 +15,7 @@ LevelFactory levelFactory(Stage& stage, Random random) {
             case 1: return level1::make(context);
             case 5: return level5::make(context);
             case 4: return level4::make(context);
+            case 3: return level3::make(context);
             default: return nullptr;
         }
     };

@@ -26,7 +26,8 @@ std::string checkStrip(const Player& player, bool atRest) {
         if (!level.holds(taken(item))) return name + " is held without having been taken";
         if (icon->position() != strip.slot(slot).position()) return name + " is not on its slot";
         if (atRest && spent) return name + " is still held although it is used up";
-        if (atRest && !icon->visible()) return name + " shows no icon";
+        const bool atWork = row != spentRows.end() && level.holds(row->atWork);
+        if (atRest && !atWork && !icon->visible()) return name + " shows no icon";
     }
     return {};
 }

@@ -9,6 +9,7 @@ namespace harlowmere {
 Walkthrough level1Walkthrough();
 Walkthrough level5Walkthrough();
 Walkthrough level4Walkthrough();
+Walkthrough level3Walkthrough();
 
 namespace {
 
@@ -16,6 +17,7 @@ const std::map<int, Walkthrough (*)()> walkthroughs{
     {1, level1Walkthrough},
     {5, level5Walkthrough},
     {4, level4Walkthrough},
+    {3, level3Walkthrough},
 };
 
 Move moveOn(Condition done, const std::string& view, const std::string& what,

@@ -31,6 +31,7 @@ struct Move {
 struct Spent {
     Item item;
     Condition when;
+    Condition atWork = never();  ///< Before that, it keeps its slot but shows no icon.
 };
 
 struct Walkthrough {
