@@ -60,5 +60,14 @@ TEST(Art, PlainGroupsOnlyTransformAndEachPlacementIsItsOwnClip) {
     EXPECT_EQ(level.child("jar").currentFrame(), 1);
 }
 
+TEST(Art, BoundsHugTheInk) {
+    Sketch sketch(R"svg(
+        <clipPath id="window"><rect x="-20" y="-10" width="40" height="20"/></clipPath>
+        <path id="line" d="M500 500h50" stroke="#000" stroke-width="4"/>
+        <circle id="glimpse" r="900" clip-path="url(#window)"/>)svg");
+    EXPECT_EQ(sketch.make("line")->stageBounds(), (Rect{500, 498, 550, 502}));
+    EXPECT_EQ(sketch.make("glimpse")->stageBounds(), (Rect{-20, -10, 20, 10}));
+}
+
 }  // namespace
 }  // namespace harlowmere

@@ -90,6 +90,25 @@ private:
     std::map<pugi::xml_node, std::string> ids_;
 };
 
+/// Never too small, but it ignores clip paths, and stretches to the origin for a line without area.
+Rect roughInk(RsvgHandle* handle) {
+    RsvgRectangle box{};
+    rsvg_handle_get_geometry_for_layer(handle, nullptr, &stageViewport, &box, nullptr, nullptr);
+    return Rect::at(box.x, box.y, box.width, box.height);
+}
+
+/// Exact, but not for translucent groups, which librsvg cuts to the viewport.
+Rect ink(RsvgHandle* handle) {
+    constexpr double precision = 16;  // A recording measures in whole units.
+    const Surface recording(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
+    const Context cr(cairo_create(recording.get()));
+    cairo_scale(cr.get(), precision, precision);
+    rsvg_handle_render_document(handle, cr.get(), &stageViewport, nullptr);
+    RsvgRectangle box{};
+    cairo_recording_surface_ink_extents(recording.get(), &box.x, &box.y, &box.width, &box.height);
+    return Rect::at(box.x / precision, box.y / precision, box.width / precision, box.height / precision);
+}
+
 }  // namespace
 
 HandlePool::Handle HandlePool::borrow(const Drawing& drawing) {
@@ -122,9 +141,7 @@ void SvgDrawing::measure() const {
     elementCount_ = excerpt.elementCount;
     usesOpacity_ = excerpt.usesOpacity;
     if (HandlePool::Handle handle = excerpt.parse()) {
-        RsvgRectangle ink{};
-        rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &stageViewport, &ink, nullptr, nullptr);
-        bounds_ = Rect::at(ink.x, ink.y, ink.width, ink.height);
+        bounds_ = usesOpacity_ ? roughInk(handle.get()) : ink(handle.get());
         pool_.giveBack(*this, std::move(handle), elementCount_);
     }
     measured_ = true;
