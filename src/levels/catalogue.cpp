@@ -4,6 +4,7 @@
 #include "levels/level4_7/level5.h"
 #include "levels/level4_7/level4.h"
 #include "levels/level2_3/level3.h"
+#include "levels/level4_7/level7.h"
 
 namespace harlowmere {
 
@@ -16,6 +17,7 @@ LevelFactory levelFactory(Stage& stage, Random random) {
             case 5: return level5::make(context);
             case 4: return level4::make(context);
             case 3: return level3::make(context);
+            case 7: return level7::make(context);
             default: return nullptr;
         }
     };

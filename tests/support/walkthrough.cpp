@@ -10,6 +10,7 @@ Walkthrough level1Walkthrough();
 Walkthrough level5Walkthrough();
 Walkthrough level4Walkthrough();
 Walkthrough level3Walkthrough();
+Walkthrough level7Walkthrough();
 
 namespace {
 
@@ -18,6 +19,7 @@ const std::map<int, Walkthrough (*)()> walkthroughs{
     {5, level5Walkthrough},
     {4, level4Walkthrough},
     {3, level3Walkthrough},
+    {7, level7Walkthrough},
 };
 
 Move moveOn(Condition done, const std::string& view, const std::string& what,
