@@ -39,12 +39,12 @@ Prop jewel(int number) {
 
 /// The viewer's dice give the turns.
 Prop knob(std::string path, int number, int turns, Script beforeLeaving = advert()) {
-    return {.path = std::move(path),
-            .frames = {{1, RotationKnob{.knob = "g" + std::to_string(number),
-                                        .turns = turns,
-                                        .needs = viewerExamined,
-                                        .onSolved = {set(t(number)), after(600ms, {std::move(beforeLeaving),
-                                                                                   go("zoom27")})}}}}};
+    const RotationKnob puzzle{
+        .knob = "g" + std::to_string(number),
+        .turns = turns,
+        .needs = viewerExamined,
+        .onSolved = {set(t(number)), after(600ms, {std::move(beforeLeaving), go("zoom27")})}};
+    return {.path = std::move(path), .frames = {{1, puzzle}}};
 }
 
 /// A button in a panel, which takes the thing examined and its icon on to that frame.
