@@ -5,6 +5,7 @@
 #include "levels/level4_7/level4.h"
 #include "levels/level2_3/level3.h"
 #include "levels/level4_7/level7.h"
+#include "levels/level8_9/level9.h"
 
 namespace harlowmere {
 
@@ -18,6 +19,7 @@ LevelFactory levelFactory(Stage& stage, Random random) {
             case 4: return level4::make(context);
             case 3: return level3::make(context);
             case 7: return level7::make(context);
+            case 9: return level9::make(context);
             default: return nullptr;
         }
     };

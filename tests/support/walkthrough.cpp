@@ -11,6 +11,7 @@ Walkthrough level5Walkthrough();
 Walkthrough level4Walkthrough();
 Walkthrough level3Walkthrough();
 Walkthrough level7Walkthrough();
+Walkthrough level9Walkthrough();
 
 namespace {
 
@@ -20,6 +21,7 @@ const std::map<int, Walkthrough (*)()> walkthroughs{
     {4, level4Walkthrough},
     {3, level3Walkthrough},
     {7, level7Walkthrough},
+    {9, level9Walkthrough},
 };
 
 Move moveOn(Condition done, const std::string& view, const std::string& what,
