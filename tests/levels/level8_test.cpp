@@ -155,8 +155,8 @@ TEST_F(Workshop, TheWiresStaySortedAndTheRoomWarmOnceTheLampsAreLit) {
     ASSERT_TRUE(tapNow("hit4"));
     player.visit("zoom6");
     EXPECT_FALSE(level.child("chill").visible());
-    EXPECT_EQ(level.child("light").alpha(), 1);
-    EXPECT_EQ(frameOf("light"), 2);
+    EXPECT_EQ(frameOf("walls"), 2);
+    EXPECT_EQ(frameOf("cold_air"), 2);
     EXPECT_THAT(framesOf("lamp.wirechangepuz.g", 4), ElementsAre(2, 3, 4, 1));
     EXPECT_FALSE(player.canReach("wirechangepuz.g1"));
 }

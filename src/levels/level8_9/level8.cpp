@@ -69,13 +69,9 @@ std::vector<UseRow> usetable() {
 
 /// The lanterns are seen burning in the dark before their light fills the room.
 void warmUp(Level& level, Clip& /*self*/) {
-    constexpr Duration time = 2500ms;
     Clip& chill = level.child("chill");
     chill.setVisible(true);
-    chill.tween({.time = time, .alpha = 0});
-    Clip& light = level.child("light");
-    light.setAlpha(0);
-    light.tween({.time = time, .alpha = 1});
+    chill.tween({.time = 2500ms, .alpha = 0});
 }
 
 /// From the bench's drawers to the lighting of the lanterns.
@@ -112,8 +108,8 @@ std::vector<Prop> powerProps() {
          .frames = {{1, when(!lampsLit, wires)}},
          .looks = {{1, when(lampsLit, arrange("g", wires.solution), arrange("g", wires.start))}}},
         {.path = "lamp.globe", .states = {{lampsLit, 2}}},
-        {.path = "stone", .states = {{lampsLit, 2}}},
-        {.path = "light", .states = {{lampsLit, 2}}},
+        {.path = "walls", .states = {{lampsLit, 2}}},
+        {.path = "cold_air", .states = {{lampsLit, 2}}},
     };
     for (int screw = 1; screw <= screws; ++screw) {
         props.push_back(
