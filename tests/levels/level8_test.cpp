@@ -150,7 +150,9 @@ TEST_F(Workshop, TheLanternDrawerStaysShutInTheDark) {
 
 TEST_F(Workshop, TheWiresStaySortedAndTheRoomWarmOnceTheLampsAreLit) {
     player.playUntil(lampsLit);
-    EXPECT_TRUE(level.child("chill").visible());
+    const Clip& chill = level.child("chill");
+    EXPECT_TRUE(chill.visible());
+    EXPECT_GE(chill.stageBounds().width(), 1140);
     // Leaving at once cuts the warming short, and must not leave the room half dark.
     ASSERT_TRUE(tapNow("hit4"));
     player.visit("zoom6");
