@@ -6,6 +6,7 @@
 #include "levels/level2_3/level3.h"
 #include "levels/level4_7/level7.h"
 #include "levels/level8_9/level9.h"
+#include "levels/level8_9/level8.h"
 
 namespace harlowmere {
 
@@ -20,6 +21,7 @@ LevelFactory levelFactory(Stage& stage, Random random) {
             case 3: return level3::make(context);
             case 7: return level7::make(context);
             case 9: return level9::make(context);
+            case 8: return level8::make(context);
             default: return nullptr;
         }
     };

@@ -12,6 +12,7 @@ Walkthrough level4Walkthrough();
 Walkthrough level3Walkthrough();
 Walkthrough level7Walkthrough();
 Walkthrough level9Walkthrough();
+Walkthrough level8Walkthrough();
 
 namespace {
 
@@ -22,6 +23,7 @@ const std::map<int, Walkthrough (*)()> walkthroughs{
     {3, level3Walkthrough},
     {7, level7Walkthrough},
     {9, level9Walkthrough},
+    {8, level8Walkthrough},
 };
 
 Move moveOn(Condition done, const std::string& view, const std::string& what,
