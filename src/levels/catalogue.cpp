@@ -7,6 +7,7 @@
 #include "levels/level4_7/level7.h"
 #include "levels/level8_9/level9.h"
 #include "levels/level8_9/level8.h"
+#include "levels/level2_3/level2.h"
 
 namespace harlowmere {
 
@@ -22,6 +23,7 @@ LevelFactory levelFactory(Stage& stage, Random random) {
             case 7: return level7::make(context);
             case 9: return level9::make(context);
             case 8: return level8::make(context);
+            case 2: return level2::make(context);
             default: return nullptr;
         }
     };

@@ -13,6 +13,7 @@ Walkthrough level3Walkthrough();
 Walkthrough level7Walkthrough();
 Walkthrough level9Walkthrough();
 Walkthrough level8Walkthrough();
+Walkthrough level2Walkthrough();
 
 namespace {
 
@@ -24,6 +25,7 @@ const std::map<int, Walkthrough (*)()> walkthroughs{
     {7, level7Walkthrough},
     {9, level9Walkthrough},
     {8, level8Walkthrough},
+    {2, level2Walkthrough},
 };
 
 Move moveOn(Condition done, const std::string& view, const std::string& what,

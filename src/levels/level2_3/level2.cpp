@@ -1,0 +1,30 @@
+#include "levels/level2_3/level2.h"
+
+#include <utility>
+
+#include "levels/level2_3/level2_tables.h"
+
+namespace harlowmere::level2 {
+
+using namespace steps;
+
+Script tapTo(std::string control, Flag sets, int nextFrame) {
+    return buttonOnce(std::move(control), {set(sets), frame(nextFrame)});
+}
+
+Script useTo(std::string control, Item item, Flag sets, int nextFrame, const Condition& needs) {
+    return level2_3::useOn(std::move(control), item, {set(sets), retire(item), frame(nextFrame)}, needs);
+}
+
+std::shared_ptr<Level> make(const LevelContext& context) {
+    LevelPlan plan{.number = 2,
+                   .views = views(),
+                   .panels = panels(),
+                   .stack = Stack{.item = slats, .spotStem = "wood", .pieceTaken = wd},
+                   .ending = {.myb = 1}};
+    for (const std::vector<Prop>& props : {dressingRoomProps(), bedroomProps(), panelProps()})
+        plan.props.insert(plan.props.end(), props.begin(), props.end());
+    return std::make_shared<level2_3::TwoRoomLevel>(context, std::move(plan), Point{555.8, 359.35});
+}
+
+}  // namespace harlowmere::level2
