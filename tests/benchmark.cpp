@@ -49,9 +49,12 @@ private:
         const std::string button = "levl" + std::to_string(number_);
         const Finger finger(game.stage, 8);
         game.wait(3s);
-        finger.tap("play_btn");
-        while (!finger.reach(button) && finger.tap("prevlevel")) game.wait(1100ms);
         painter_.paint(game.stage);
+        time("level page", "play_btn", game.stage, [&] { finger.tap("play_btn"); });
+        while (!finger.reach(button) && finger.tap("prevlevel")) {
+            for (int frame = 0; frame < 66; ++frame)
+                time("level page", "prevlevel", game.stage, [&] { game.wait(16667us); });
+        }
         const Point place = finger.reach(button).value().centre;
         time("start", button, game.stage, [&] {
             finger.tap(place);
@@ -115,7 +118,8 @@ int main(int argc, char** argv) {
     using namespace harlowmere;
     std::map<int, Figures> measured;
     for (const int level : walkthroughLevels()) {
-        for (const char* figure : {"start", "first showing", "cached view", "step", "tween frame"}) {
+        for (const char* figure :
+             {"level page", "start", "first showing", "cached view", "step", "tween frame"}) {
             const std::string name = "level" + std::to_string(level) + "/" + figure;
             const auto run = [&measured, level, figure](benchmark::State& state) {
                 if (!measured.contains(level)) measured[level] = Measurer(level).measure();

@@ -138,9 +138,7 @@ Rect Clip::boundsUnder(const Matrix& toStage) const {
     for (const Polygon& area : tapAreas()) box = box.united(Rect::around(toStage.map(area)));
     forEachLayer(
         [&](const Picture& picture) {
-            for (const Figure& figure : picture.figures) {
-                box = box.united((toStage * figure.matrix).map(figure.drawing->bounds()));
-            }
+            for (const Figure& figure : picture.figures) box = box.united(figure.boundsUnder(toStage));
         },
         [&](const Clip& each) { box = box.united(each.boundsUnder(toStage * each.matrix())); });
     return box;

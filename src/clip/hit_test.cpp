@@ -8,7 +8,7 @@ namespace {
 Rect tappableBox(const Picture& picture) {
     Rect box;
     for (const Figure& figure : picture.figures) {
-        if (figure.takesPointer) box = box.united(figure.matrix.map(figure.drawing->bounds()));
+        if (figure.takesPointer) box = box.united(figure.boundsUnder(Matrix()));
     }
     return box;
 }

@@ -24,7 +24,14 @@ public:
 struct Figure {
     const Drawing* drawing = nullptr;
     Matrix matrix;
+    std::optional<Rect> window;  ///< Only this much shows, in the clip's coordinates.
     bool takesPointer = true;
+
+    /// The upright box around what shows, under a transform of the clip's coordinates.
+    Rect boundsUnder(const Matrix& outer) const {
+        const Rect box = (outer * matrix).map(drawing->bounds());
+        return window ? box.intersection(outer.map(*window)) : box;
+    }
 };
 
 /// Figures that come and go together with no clip between them, so they can be painted as one.

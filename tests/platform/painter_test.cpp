@@ -37,6 +37,9 @@ TEST(Painter, TakesADrawingApartWithoutChangingItsPicture) {
         <radialGradient id="light"><stop stop-color="#fff"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>
         <clipPath id="round"><circle r="60"/></clipPath>
         <path id="leaf" d="M0 0q30-40 0-80q-30 40 0 80z" stroke="#030" stroke-width="4"/>
+        <clipPath id="pane"><rect x="-20" y="-60" width="90" height="40"/></clipPath>
+        <g id="leaves"><use href="#leaf"/><use href="#leaf" x="9"/><use href="#leaf" x="18"/><use href="#leaf" x="27"/></g>
+        <g id="hedge"><use href="#leaves"/><use href="#leaves" x="36"/><use data-name="rose" href="#leaves" x="-36" fill="#c33"/></g>
         <g id="scene">
           <rect width="1280" height="720" fill="url(#sky)"/>
           <circle cx="500" cy="300" r="400" fill="url(#light)"/>
@@ -45,6 +48,9 @@ TEST(Painter, TakesADrawingApartWithoutChangingItsPicture) {
             <g opacity=".5" transform="rotate(120)"><use href="#leaf"/><use href="#leaf" x="10"/></g>
           </g>
           <g data-name="two" transform="translate(900 300) skewX(10)" clip-path="url(#round)"><use href="#leaf"/></g>
+          <g data-still="" transform="translate(960 630) scale(3.6)" clip-path="url(#pane)" fill="#ff0">
+            <use href="#hedge"/><use href="#hedge" y="30"/>
+          </g>
         </g>)svg");
     sketch.show("scene");
     Painter painter(1600, 800);

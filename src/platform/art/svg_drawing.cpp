@@ -55,9 +55,7 @@ private:
         for (const pugi::xml_attribute attribute : element.node.attributes())
             copy(attribute, element, copied);
         for (const Element& child : element.children()) {
-            // Only a still has frames or fields inside it, and it shows frame 1 without text.
-            const bool onFirstFrame = !child.has("data-on") || parseFrames(child["data-on"]).value_or(0)[0];
-            if (onFirstFrame && !child.is("text")) copy(child, copied);
+            if (showsInStill(child)) copy(child, copied);
         }
         return copied;
     }
@@ -147,22 +145,22 @@ void SvgDrawing::measure() const {
     measured_ = true;
 }
 
-void SvgDrawing::paint(cairo_surface_t* surface, const Matrix& matrix) const {
+void SvgDrawing::paint(cairo_t* cr, const Matrix& matrix) const {
     if (bounds().empty()) return;
-    const Context cr(cairo_create(surface));
     if (usesOpacity_) {
         // librsvg cuts translucent groups to the viewport, so the viewport has to be the surface itself.
         Excerpt excerpt(files_, elements_, style_);
         excerpt.bakeIn(matrix);
+        cairo_surface_t* surface = cairo_get_target(cr);
         const RsvgRectangle viewport{0, 0, 1.0 * cairo_image_surface_get_width(surface),
                                      1.0 * cairo_image_surface_get_height(surface)};
-        rsvg_handle_render_document(excerpt.parse().get(), cr.get(), &viewport, nullptr);
+        rsvg_handle_render_document(excerpt.parse().get(), cr, &viewport, nullptr);
         return;
     }
     HandlePool::Handle handle = pool_.borrow(*this);
     if (!handle) handle = Excerpt(files_, elements_, style_).parse();
-    transform(cr.get(), matrix);
-    rsvg_handle_render_document(handle.get(), cr.get(), &stageViewport, nullptr);
+    transform(cr, matrix);
+    rsvg_handle_render_document(handle.get(), cr, &stageViewport, nullptr);
     pool_.giveBack(*this, std::move(handle), elementCount_);
 }
 

@@ -51,8 +51,8 @@ public:
     /// The first call parses the drawing; `measured` tells whether that has happened.
     Rect bounds() const override;
     bool measured() const { return measured_; }
-    /// Draws onto an image surface. `matrix` leads to its pixels.
-    void paint(cairo_surface_t* surface, const Matrix& matrix) const;
+    /// Draws onto an image through a context with no transform. `matrix` leads to its pixels.
+    void paint(cairo_t* cr, const Matrix& matrix) const;
 
 private:
     void measure() const;

@@ -42,6 +42,10 @@ std::string Element::describe() const {
     return text + ">";
 }
 
+bool showsInStill(const Element& element) {
+    return !element.is("text") && (!element.has("data-on") || parseFrames(element["data-on"]).value_or(0)[0]);
+}
+
 const File* Files::open(const std::string& path) {
     const std::scoped_lock lock(mutex_);
     auto& file = files_[path];

@@ -39,6 +39,9 @@ struct Element {
     std::string describe() const;
 };
 
+/// A still shows frame 1 of every clip in it, and no text fields.
+bool showsInStill(const Element& element);
+
 class Files {
 public:
     explicit Files(const Assets& assets) : assets_(assets) {}

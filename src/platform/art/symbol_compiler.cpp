@@ -28,8 +28,7 @@ bool isShape(const Element& element) {
 
 /// Such an element has to be drawn whole.
 bool isIndivisible(const Element& element) {
-    return element.has("opacity") || element.has("clip-path") || element.has("mask") ||
-           element.has("style") || element.has("data-still");
+    return element.has("opacity") || element.has("clip-path") || element.has("mask") || element.has("style");
 }
 
 Style styleOf(const Element& element, Style style) {
@@ -99,8 +98,8 @@ const Symbol& SymbolCompiler::compile(const Element& element, const Style& style
     Context context{.style = style, .frames = firstFrames(symbol.frames.size())};
     if (origin == Origin::inside) context.matrix = transformOf(element).inverse();
     // On a clip's own element, `opacity` is the clip's alpha rather than a reason to draw it whole.
-    const bool whole = origin == Origin::outside ? isIndivisible(element)
-                                                 : element.has("clip-path") || element.has("data-still");
+    const bool whole = element.has("data-still") ||
+                       (origin == Origin::outside ? isIndivisible(element) : element.has("clip-path"));
     if (element.is("text")) {
         symbol.field = fieldOf(element, style);
     } else if (element.is("g") && !whole) {
@@ -131,6 +130,10 @@ void SymbolCompiler::addChildren(Draft& draft, const Element& group, const Conte
 }
 
 void SymbolCompiler::add(Draft& draft, const Element& element, Context context) {
+    if (context.still) {
+        if (showsInStill(element) && element["display"] != "none") addContent(draft, element, context);
+        return;
+    }
     if (element.has("data-on")) {
         const auto frames = parseFrames(element["data-on"]);
         if (!frames || (*frames & ~firstFrames(draft.symbol.frames.size())).any()) {
@@ -152,8 +155,10 @@ void SymbolCompiler::add(Draft& draft, const Element& element, Context context) 
     }
 }
 
-void SymbolCompiler::addContent(Draft& draft, const Element& element, const Context& context) {
+void SymbolCompiler::addContent(Draft& draft, const Element& element, Context context) {
+    context.still |= element.has("data-still");
     if (isTapArea(element, context.style)) {
+        if (context.still) return;
         const Polygon outline = (context.matrix * transformOf(element)).map(outlineOf(element));
         forEachFrame(draft.symbol, context.frames,
                      [&](Frame& frame, bool) { frame.tapAreas.push_back(outline); });
@@ -163,9 +168,14 @@ void SymbolCompiler::addContent(Draft& draft, const Element& element, const Cont
         return;
 
     const Facts& facts = factsOf(element);
-    if (isIndivisible(element)) {
-        if (facts.hasTimeline)
-            complain(element, "holds clips or frames, so it can't have opacity, a style or a clip path");
+    if (facts.hasTimeline && isIndivisible(element) && !context.still) {
+        complain(element, "holds clips or frames, so it can't have opacity, a style or a clip path");
+        addFigure(draft, {element}, context);
+    } else if (const auto window = windowOf(element, context);
+               window && facts.elementCount > largestDrawing) {
+        context.window = window;
+        addChildren(draft, element, entering(element, context));
+    } else if (isIndivisible(element)) {
         addFigure(draft, {element}, context);
     } else if (element.is("use")) {
         // Drawing what it places lets all placements share one drawing.
@@ -213,7 +223,8 @@ void SymbolCompiler::addFigure(Draft& draft, const std::vector<Element>& element
     }
     const auto drawing = drawings_.try_emplace({elements.front().node, elements.size(), keyOf(context.style)},
                                                files_, handles_, elements, context.style);
-    draft.openPicture->figures.push_back({&drawing.first->second, context.matrix, context.takesPointer});
+    draft.openPicture->figures.push_back(
+        {&drawing.first->second, context.matrix, context.window, context.takesPointer});
 }
 
 void SymbolCompiler::addLabel(Draft& draft, const Element& element, const FrameSet& frames) {
@@ -229,6 +240,20 @@ SymbolCompiler::Context SymbolCompiler::entering(const Element& element, Context
     context.matrix = context.matrix * transformOf(element);
     context.style = styleOf(element, std::move(context.style));
     return context;
+}
+
+// A group that is only cut to an upright rectangle can be taken apart, if each part keeps the rectangle.
+std::optional<Rect> SymbolCompiler::windowOf(const Element& element, const Context& context) {
+    const auto reference = parseReference("clip-path", element["clip-path"]);
+    if (!reference || !element.is("g") || element.has("opacity")) return std::nullopt;
+    const Element path = files_.resolve(element.file, *reference);
+    const std::vector<Element> shapes = path.children();
+    if (shapes.size() != 1 || path.has("clipPathUnits") || path.has("transform")) return std::nullopt;
+    const Element& shape = shapes.front();
+    const Matrix matrix = context.matrix * transformOf(element) * transformOf(shape);
+    if (!shape.is("rect") || shape.has("rx") || matrix.b != 0 || matrix.c != 0) return std::nullopt;
+    const Rect window = matrix.map(Rect::around(outlineOf(shape)));
+    return context.window ? window.intersection(*context.window) : window;
 }
 
 Matrix SymbolCompiler::transformOf(const Element& element) {

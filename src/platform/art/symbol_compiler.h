@@ -32,6 +32,8 @@ private:
         Matrix matrix;
         Style style;
         FrameSet frames;
+        std::optional<Rect> window;
+        bool still = false;
         bool takesPointer = true;
     };
 
@@ -51,11 +53,12 @@ private:
     const Symbol& compile(const Element& element, const Style& style, Origin origin);
     void addChildren(Draft& draft, const Element& group, const Context& context);
     void add(Draft& draft, const Element& element, Context context);
-    void addContent(Draft& draft, const Element& element, const Context& context);
+    void addContent(Draft& draft, const Element& element, Context context);
     void addClip(Draft& draft, const Element& element, const Context& context);
     void addFigure(Draft& draft, const std::vector<Element>& elements, const Context& context);
     void addLabel(Draft& draft, const Element& element, const FrameSet& frames);
     Context entering(const Element& element, Context context);
+    std::optional<Rect> windowOf(const Element& element, const Context& context);
     Matrix transformOf(const Element& element);
     TextField fieldOf(const Element& text, const Style& style);
     const Facts& factsOf(const Element& element);

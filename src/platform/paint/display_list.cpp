@@ -3,24 +3,22 @@
 namespace harlowmere {
 namespace {
 
-void collect(const Clip& clip, const Matrix& parentToScreen, double alpha, std::vector<DisplayItem>& items) {
-    alpha *= clip.alpha();
-    if (!clip.visible() || alpha <= 0) return;
-    Matrix toScreen = parentToScreen * clip.matrix();
+/// `shared` has what the clip inherits from its parent.
+void collect(const Clip& clip, DisplayItem shared, std::vector<DisplayItem>& items) {
+    shared.alpha *= clip.alpha();
+    if (!clip.visible() || shared.alpha <= 0) return;
+    shared.toScreen = shared.toScreen * clip.matrix();
     if (clip.displaced()) {
         // Moving by whole pixels lets a sliding clip keep its sprites.
-        toScreen.tx = std::round(toScreen.tx);
-        toScreen.ty = std::round(toScreen.ty);
+        shared.toScreen.tx = std::round(shared.toScreen.tx);
+        shared.toScreen.ty = std::round(shared.toScreen.ty);
+        shared.mobile = true;
     }
 
     const auto first = static_cast<std::ptrdiff_t>(items.size());
-    if (!clip.text().empty())
-        items.push_back({.field = &*clip.field(), .toScreen = toScreen, .alpha = alpha});
-    clip.forEachLayer(
-        [&](const Picture& picture) {
-            items.push_back({.picture = &picture, .toScreen = toScreen, .alpha = alpha});
-        },
-        [&](const Clip& child) { collect(child, toScreen, alpha, items); });
+    if (!clip.text().empty()) items.emplace_back(shared).field = &*clip.field();
+    clip.forEachLayer([&](const Picture& picture) { items.emplace_back(shared).picture = &picture; },
+                      [&](const Clip& child) { collect(child, shared, items); });
 
     if (clip.glow()) {
         std::vector<DisplayItem> halos(items.begin() + first, items.end());
@@ -33,7 +31,7 @@ void collect(const Clip& clip, const Matrix& parentToScreen, double alpha, std::
 
 std::vector<DisplayItem> displayList(const Clip& top, const Matrix& toScreen) {
     std::vector<DisplayItem> items;
-    collect(top, toScreen, 1, items);
+    collect(top, {.toScreen = toScreen}, items);
     return items;
 }
 

@@ -13,6 +13,7 @@ struct DisplayItem {
     const TextField* field = nullptr;
     Matrix toScreen;
     double alpha = 1;
+    bool mobile = false;  ///< It belongs to a clip that has moved, and may well move again.
     const Glow* halo = nullptr;
 };
 

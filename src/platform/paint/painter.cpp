@@ -14,7 +14,8 @@ namespace harlowmere {
 namespace {
 
 constexpr double screensOfSprites = 12;
-constexpr double tileSide = 384;
+constexpr double smallestTile = 128;
+constexpr double largestTile = 384;
 constexpr double bandHeight = 64;
 constexpr double subpixels = 16;
 
@@ -23,7 +24,7 @@ const svg::SvgDrawing& drawingOf(const Figure& figure) {
 }
 
 Rect pixelsOf(const Figure& figure, const Matrix& toPixels) {
-    const Rect box = (toPixels * figure.matrix).map(figure.drawing->bounds());
+    const Rect box = figure.boundsUnder(toPixels);
     return box.empty() ? box : box.grown(1).roundedOut();
 }
 
@@ -31,7 +32,11 @@ Rect pixelsOf(const DisplayItem& item, const Matrix& toPixels) {
     // Accents and tails may stand a little outside a field's box.
     if (item.field) return toPixels.map(item.field->box.grown(item.field->format.size / 2)).roundedOut();
     Rect box;
-    for (const Figure& figure : item.picture->figures) box = box.united(pixelsOf(figure, toPixels));
+    for (const Figure& figure : item.picture->figures) {
+        // A window stands for what is seen through it, which needn't be read until it is in sight.
+        box = box.united(figure.window ? toPixels.map(*figure.window).roundedOut()
+                                       : pixelsOf(figure, toPixels));
+    }
     return box;
 }
 
@@ -60,7 +65,7 @@ public:
         : screen(Rect::at(0, 0, width, height)), image(makeSurface(width, height)) {}
 
     void paint(const std::vector<DisplayItem>& items, std::uint32_t ground) {
-        measure(items);
+        measure(items, [](const Figure& figure) { return !figure.window; });
         for (const DisplayItem& item : items) lay(item);
         workers_.forEach(tiles_.size(), [this](std::size_t i) { draw(tiles_[i]); });
         for (const Tile& tile : tiles_) {
@@ -98,12 +103,12 @@ private:
         double alpha;
     };
 
-    void measure(const std::vector<DisplayItem>& items) {
+    void measure(const std::vector<DisplayItem>& items, bool (*wanted)(const Figure&)) {
         std::set<const Drawing*> unknown;
         for (const DisplayItem& item : items) {
             if (!item.picture) continue;
             for (const Figure& figure : item.picture->figures) {
-                if (!drawingOf(figure).measured()) unknown.insert(figure.drawing);
+                if (wanted(figure) && !drawingOf(figure).measured()) unknown.insert(figure.drawing);
             }
         }
         const std::vector drawings(unknown.begin(), unknown.end());
@@ -122,14 +127,14 @@ private:
 
         const Rect whole = pixelsOf(item, toSprite);
         const Rect window = screen.shifted({-anchor.x, -anchor.y});
-        const Rect inSight = whole.intersection(window);
-        if (inSight.empty()) return;
+        if (!whole.overlaps(window)) return;
+        // What slides into sight is drawn at once, rather than a sliver more at every frame.
+        const Rect box = item.mobile ? whole : whole.intersection(window);
 
-        const std::string key = keyOf(item, toSprite);
+        const std::string key = keyOf(item, toSprite) + bytesOf(box);
         std::shared_ptr<Sprite> sprite = sprites_.find(key);
-        if (!sprite || !sprite->box.encloses(inSight)) {
-            // One that has outgrown its sprite is sliding into sight, so draw what is coming as well.
-            sprite = sprites_.add(key, sprite ? whole.intersection(window.grown(screen.width())) : inSight);
+        if (!sprite) {
+            sprite = sprites_.add(key, box);
             order(sprite, item, toSprite);
         }
         laid_.push_back({item.halo ? haloOf(sprite, key, *item.halo) : sprite, anchor, item.alpha});
@@ -143,6 +148,10 @@ private:
             paintText(cr.get(), *item.field);
             return;
         }
+        measure({item}, [](const Figure&) { return true; });
+        // Enough tiles to occupy every core, though a drawing is walked once for each tile it touches.
+        const double tileSide =
+            std::clamp(std::sqrt(box.width() * box.height()) / 3, smallestTile, largestTile);
         const int across = static_cast<int>(std::ceil(box.width() / tileSide));
         const int down = static_cast<int>(std::ceil(box.height() / tileSide));
         const auto x = [&](int column) { return box.left + std::floor(box.width() * column / across); };
@@ -170,7 +179,7 @@ private:
     }
 
     std::shared_ptr<Sprite> haloOf(const std::shared_ptr<Sprite>& source, std::string key, const Glow& glow) {
-        key += bytesOf(source->box, glow.colour, glow.alpha, glow.blur, glow.strength, glow.quality);
+        key += bytesOf(glow.colour, glow.alpha, glow.blur, glow.strength, glow.quality);
         if (auto known = sprites_.find(key)) return known;
         const double scale = screen.height() / Stage::height;
         auto halo = sprites_.add(key, source->box.grown(haloReach(glow, scale)));
@@ -183,7 +192,13 @@ private:
         patch.surface = makeSurface(patch.box.width(), patch.box.height());
         const Matrix toPatch = Matrix::translation(-patch.box.left, -patch.box.top) * tile.toSprite;
         for (const Figure* figure : tile.figures) {
-            drawingOf(*figure).paint(patch.surface.get(), toPatch * figure->matrix);
+            const Context cr(cairo_create(patch.surface.get()));
+            if (figure->window) {
+                for (const Point corner : toPatch.map(figure->window->corners()))
+                    cairo_line_to(cr.get(), corner.x, corner.y);
+                cairo_clip(cr.get());
+            }
+            drawingOf(*figure).paint(cr.get(), toPatch * figure->matrix);
         }
         patch.trim();
     }

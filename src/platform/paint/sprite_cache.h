@@ -31,7 +31,7 @@ class SpriteCache {
 public:
     /// Null if there is none.
     std::shared_ptr<Sprite> find(const std::string& key);
-    /// A sprite with no patches yet, in place of any with that key.
+    /// A sprite with no patches yet.
     std::shared_ptr<Sprite> add(const std::string& key, const Rect& box);
     /// Forgets the sprites longest unused until the rest fit the budget. Those of this frame always stay.
     void endFrame(double budgetInPixels);
