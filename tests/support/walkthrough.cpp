@@ -7,11 +7,13 @@
 namespace harlowmere {
 
 Walkthrough level1Walkthrough();
+Walkthrough level6Walkthrough();
 
 namespace {
 
 const std::map<int, Walkthrough (*)()> walkthroughs{
     {1, level1Walkthrough},
+    {6, level6Walkthrough},
 };
 
 Move moveOn(Condition done, const std::string& view, const std::string& what,
