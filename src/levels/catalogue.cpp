@@ -8,6 +8,7 @@
 #include "levels/level8_9/level9.h"
 #include "levels/level8_9/level8.h"
 #include "levels/level2_3/level2.h"
+#include "levels/level4_7/level6.h"
 
 namespace harlowmere {
 
@@ -24,6 +25,7 @@ LevelFactory levelFactory(Stage& stage, Random random) {
             case 9: return level9::make(context);
             case 8: return level8::make(context);
             case 2: return level2::make(context);
+            case 6: return level6::make(context);
             default: return nullptr;
         }
     };

@@ -14,6 +14,7 @@ Walkthrough level7Walkthrough();
 Walkthrough level9Walkthrough();
 Walkthrough level8Walkthrough();
 Walkthrough level2Walkthrough();
+Walkthrough level6Walkthrough();
 
 namespace {
 
@@ -26,6 +27,7 @@ const std::map<int, Walkthrough (*)()> walkthroughs{
     {9, level9Walkthrough},
     {8, level8Walkthrough},
     {2, level2Walkthrough},
+    {6, level6Walkthrough},
 };
 
 Move moveOn(Condition done, const std::string& view, const std::string& what,
