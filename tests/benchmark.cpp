@@ -117,7 +117,7 @@ void report(benchmark::State& state, std::vector<Sample> samples) {
 int main(int argc, char** argv) {
     using namespace harlowmere;
     std::map<int, Figures> measured;
-    for (const int level : walkthroughLevels()) {
+    for (int level = 1; level <= lastLevel; ++level) {
         for (const char* figure :
              {"level page", "start", "first showing", "cached view", "step", "tween frame"}) {
             const std::string name = "level" + std::to_string(level) + "/" + figure;

@@ -26,7 +26,7 @@ void RunningLevel::leave() {
 
 void RunningLevel::startFunc() {
     bgClip_ = levels_(bookmark_.lev, link_);
-    if (bgClip_) root_.child("cont_mc").addChild(bgClip_);
+    root_.child("cont_mc").addChild(bgClip_);
 }
 
 }  // namespace harlowmere

@@ -54,7 +54,7 @@ TEST_P(EveryLevel, HasTheArtThatItsTablesName) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryLevel, testing::ValuesIn(walkthroughLevels()),
+INSTANTIATE_TEST_SUITE_P(, EveryLevel, testing::Range(1, lastLevel + 1),
                          [](const auto& test) { return "level" + std::to_string(test.param); });
 
 }  // namespace

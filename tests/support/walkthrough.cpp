@@ -1,34 +1,22 @@
 #include "support/walkthrough.h"
 
-#include <map>
+#include <array>
 
 #include "support/player.h"
 
 namespace harlowmere {
 
 Walkthrough level1Walkthrough();
-Walkthrough level5Walkthrough();
-Walkthrough level4Walkthrough();
-Walkthrough level3Walkthrough();
-Walkthrough level7Walkthrough();
-Walkthrough level9Walkthrough();
-Walkthrough level8Walkthrough();
 Walkthrough level2Walkthrough();
+Walkthrough level3Walkthrough();
+Walkthrough level4Walkthrough();
+Walkthrough level5Walkthrough();
 Walkthrough level6Walkthrough();
+Walkthrough level7Walkthrough();
+Walkthrough level8Walkthrough();
+Walkthrough level9Walkthrough();
 
 namespace {
-
-const std::map<int, Walkthrough (*)()> walkthroughs{
-    {1, level1Walkthrough},
-    {5, level5Walkthrough},
-    {4, level4Walkthrough},
-    {3, level3Walkthrough},
-    {7, level7Walkthrough},
-    {9, level9Walkthrough},
-    {8, level8Walkthrough},
-    {2, level2Walkthrough},
-    {6, level6Walkthrough},
-};
 
 Move moveOn(Condition done, const std::string& view, const std::string& what,
             const std::function<void(Player&)>& act) {
@@ -63,15 +51,11 @@ Move lookMove(Condition done, std::string view) {
     return moveOn(std::move(done), view, "look", [](Player&) {});
 }
 
-std::vector<int> walkthroughLevels() {
-    std::vector<int> levels;
-    levels.reserve(walkthroughs.size());
-    for (const auto& [level, make] : walkthroughs) levels.push_back(level);
-    return levels;
-}
-
 Walkthrough walkthroughOf(int level) {
-    return walkthroughs.at(level)();
+    static constexpr std::array makers{level1Walkthrough, level2Walkthrough, level3Walkthrough,
+                                       level4Walkthrough, level5Walkthrough, level6Walkthrough,
+                                       level7Walkthrough, level8Walkthrough, level9Walkthrough};
+    return makers.at(static_cast<std::size_t>(level - 1))();
 }
 
 }  // namespace harlowmere

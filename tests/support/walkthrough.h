@@ -53,8 +53,8 @@ Move dialMove(Condition done, std::string view, std::string stem, std::vector<in
 /// Only goes to the view.
 Move lookMove(Condition done, std::string view);
 
-/// The numbers of the levels that have a walkthrough.
-std::vector<int> walkthroughLevels();
+constexpr int lastLevel = 9;
+
 Walkthrough walkthroughOf(int level);
 
 }  // namespace harlowmere

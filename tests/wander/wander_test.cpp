@@ -113,7 +113,7 @@ TEST_P(Wandering, LosesNothingAndMeetsNoDeadEnd) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, Wandering, testing::ValuesIn(walkthroughLevels()),
+INSTANTIATE_TEST_SUITE_P(, Wandering, testing::Range(1, lastLevel + 1),
                          [](const auto& test) { return "level" + std::to_string(test.param); });
 
 }  // namespace
