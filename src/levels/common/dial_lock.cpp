@@ -2,26 +2,24 @@
 
 #include <algorithm>
 
-#include "levels/common/level.h"
+#include "levels/common/running_puzzle.h"
 
 namespace harlowmere {
 namespace {
 
-class RunningLock {
+class RunningLock : RunningPuzzle<DialLock> {
 public:
-    RunningLock(DialLock plan, Level& level, Clip& lock)
-        : plan_(std::move(plan)), level_(level), lock_(lock) {
-        level.delay(lock, plan_.arming.value_or(level.rules().locks.arming),
-                    [this, frame = lock.currentFrame()] {
-                        if (lock_.currentFrame() == frame && level_.holds(plan_.armedWhile)) arm();
-                    });
+    RunningLock(DialLock plan, Level& level, Clip& lock) : RunningPuzzle(std::move(plan), level, lock) {
+        after(plan_.arming.value_or(level.rules().locks.arming), [this, frame = lock.currentFrame()] {
+            if (puzzle_.currentFrame() == frame && level_.holds(plan_.armedWhile)) arm();
+        });
     }
 
 private:
     std::vector<Clip*> dialsOf(const DialLock::Group& group) const {
         std::vector<Clip*> dials;
         while (dials.size() < group.solution.size())
-            dials.push_back(&lock_.child(group.stem, static_cast<int>(dials.size()) + 1));
+            dials.push_back(&puzzle_.child(group.stem, static_cast<int>(dials.size()) + 1));
         return dials;
     }
 
@@ -43,7 +41,7 @@ private:
 
         const bool advert = level_.rules().locks.advert && !group.silent;
         if (advert && plan_.advert == DialLock::Advert::atTap) level_.root().interAdFun();
-        level_.delay(lock_, level_.rules().locks.opening, [this, advert] {
+        after(level_.rules().locks.opening, [this, advert] {
             open();
             if (advert && plan_.advert == DialLock::Advert::inStep) level_.root().interAdFun();
         });
@@ -58,13 +56,10 @@ private:
     void open() {
         level_.set(plan_.sets);
         if (plan_.retires) level_.retire(*plan_.retires);
-        if (!plan_.thenShow.empty() && lock_.onDisplay()) level_.gotoAndStop(plan_.thenShow);
-        plan_.then(level_, lock_);
+        if (!plan_.thenShow.empty() && puzzle_.onDisplay()) level_.gotoAndStop(plan_.thenShow);
+        run(plan_.then);
     }
 
-    const DialLock plan_;
-    Level& level_;
-    Clip& lock_;
     bool solved_ = false;
 };
 

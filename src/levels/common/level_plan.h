@@ -50,6 +50,10 @@ struct Prop {
     Condition hiddenWhen = never();
 };
 
+/// The commonest prop: it stands open on frame 2 once `opened` holds, and offers an item on one view.
+Prop container(const std::string& path, const std::string& view, const Condition& opened, Item item);
+std::vector<Prop> joined(std::initializer_list<std::vector<Prop>> tables);
+
 /// An item that is examined in a panel rather than used. Its scripts run for the panel's clip.
 struct Panel {
     Item item;

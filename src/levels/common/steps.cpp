@@ -8,6 +8,12 @@ Script when(const Condition& condition, const Script& then, const Script& otherw
     return [=](Level& level, Clip& self) { (level.holds(condition) ? then : otherwise)(level, self); };
 }
 
+Script onView(const std::string& label, const Script& script) {
+    return [=](Level& level, Clip& self) {
+        if (level.currentLabel() == label) script(level, self);
+    };
+}
+
 Script after(Duration delay, const Script& script) {
     return [=](Level& level, Clip& self) {
         level.delay(self, delay, [&level, &self, script] { script(level, self); });
@@ -83,6 +89,11 @@ Script hide(const std::string& path) {
 
 Script icon(Item item, const Script& script) {
     return [=](Level& level, Clip&) { script(level, level.strip().icon(item)); };
+}
+
+Script iconFollows(Item item, const std::string& path) {
+    return in(path,
+              [=](Level& level, Clip& clip) { level.strip().icon(item).gotoAndStop(clip.currentFrame()); });
 }
 
 Script go(const std::string& label) {

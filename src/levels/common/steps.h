@@ -16,6 +16,8 @@ namespace harlowmere::steps {
 // Flow.
 
 Script when(const Condition& condition, const Script& then, const Script& otherwise = {});
+/// For a prop that is live on several views, but has a control on only one of them.
+Script onView(const std::string& label, const Script& script);
 /// A one-shot delay. If `self` has left the display by then, the level's rules say whether it runs.
 Script after(Duration delay, const Script& script);
 /// Runs the script for the clip at `path`.
@@ -46,6 +48,8 @@ Script show(const std::string& path);
 Script hide(const std::string& path);
 /// Runs the script for the item's icon in the strip.
 Script icon(Item item, const Script& script);
+/// Gives the item's icon the frame of the clip at `path`.
+Script iconFollows(Item item, const std::string& path);
 
 // Views.
 

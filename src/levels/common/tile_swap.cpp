@@ -2,16 +2,16 @@
 
 #include <utility>
 
-#include "levels/common/level.h"
+#include "levels/common/running_puzzle.h"
 #include "nature/random_number.h"
 
 namespace harlowmere {
 namespace {
 
-class RunningSwap {
+class RunningSwap : RunningPuzzle<TileSwap> {
 public:
     RunningSwap(TileSwap plan, Level& level, Clip& puzzle)
-        : plan_(std::move(plan)), level_(level), puzzle_(puzzle), frame_(puzzle.currentFrame()) {
+        : RunningPuzzle(std::move(plan), level, puzzle), frame_(puzzle.currentFrame()) {
         const auto deal =
             plan_.start.empty() ? randomNumber::generateRandom(1, count(), level.random()) : plan_.start;
         int number = 0;
@@ -24,7 +24,7 @@ private:
     Clip& tile(int number) const { return puzzle_.child(plan_.tiles, number); }
 
     void whileUnsolved(Duration delay, void (RunningSwap::*step)()) {
-        level_.delay(puzzle_, delay, [this, step] {
+        after(delay, [this, step] {
             if (!solved_ && puzzle_.currentFrame() == frame_) (this->*step)();
         });
     }
@@ -62,13 +62,10 @@ private:
             tile(number).disarm();
             tile(number).setGlow(std::nullopt);
         }
-        plan_.onSolved(level_, puzzle_);
-        level_.delay(puzzle_, plan_.finishDelay, [this] { plan_.finish(level_, puzzle_); });
+        run(plan_.onSolved);
+        after(plan_.finishDelay, [this] { run(plan_.finish); });
     }
 
-    const TileSwap plan_;
-    Level& level_;
-    Clip& puzzle_;
     const int frame_;
     int held_ = 0;
     bool solved_ = false;

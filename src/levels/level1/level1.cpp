@@ -183,10 +183,7 @@ std::vector<Prop> props() {
         {.path = "plate_mc.pb_mc", .states = {{h(7), 2}}},
         {.path = "plate_mc.pr_mc", .states = {{h(8), 2}}},
         {.path = "plate_mc.pg_mc", .states = {{h(9), 2}}},
-        {.path = "plate_mc.pdoor_mc",
-         .liveOn = {"puzzle1"},
-         .frames = {{2, offer(doorKey)}},
-         .states = {{plateSolved, 2}}},
+        container("plate_mc.pdoor_mc", "puzzle1", plateSolved, doorKey),
 
         {.path = "ldoor_mc",
          .liveOn = {"page6"},
@@ -195,10 +192,10 @@ std::vector<Prop> props() {
 }
 
 Panel bookPanel() {
-    const Script mirrorOnIcon = [](Level& level, Clip& panel) {
-        level.strip().icon(recipeBook).gotoAndStop(panel.child("book").currentFrame());
-    };
-    return {.item = recipeBook, .number = 1, .onClose = mirrorOnIcon, .spentWhen = taken(doorKey)};
+    return {.item = recipeBook,
+            .number = 1,
+            .onClose = iconFollows(recipeBook, "book"),
+            .spentWhen = taken(doorKey)};
 }
 
 }  // namespace

@@ -19,11 +19,10 @@ Script useTo(std::string control, Item item, Flag sets, int nextFrame, const Con
 std::shared_ptr<Level> make(const LevelContext& context) {
     LevelPlan plan{.number = 2,
                    .views = views(),
+                   .props = joined({dressingRoomProps(), bedroomProps(), panelProps()}),
                    .panels = panels(),
                    .stack = Stack{.item = slats, .spotStem = "wood", .pieceTaken = wd},
                    .ending = {.myb = 1}};
-    for (const std::vector<Prop>& props : {dressingRoomProps(), bedroomProps(), panelProps()})
-        plan.props.insert(plan.props.end(), props.begin(), props.end());
     return std::make_shared<level2_3::TwoRoomLevel>(context, std::move(plan), Point{555.8, 359.35});
 }
 

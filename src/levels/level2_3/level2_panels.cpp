@@ -23,13 +23,6 @@ Script smash(std::string control, Item item, Flag broken) {
                   frame(2), after(300ms, {set(broken), frame(3)})});
 }
 
-/// Gives the item's icon the frame of the panel's prop.
-Script iconFollows(Item item, std::string prop) {
-    return [item, prop = std::move(prop)](Level& level, Clip& panel) {
-        level.strip().icon(item).gotoAndStop(panel.child(prop).currentFrame());
-    };
-}
-
 }  // namespace
 
 std::vector<Prop> panelProps() {

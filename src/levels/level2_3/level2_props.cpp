@@ -9,13 +9,6 @@ namespace {
 
 using namespace steps;
 
-/// For a prop that is live on several views, but has a control on only one of them.
-Script onlyOn(std::string view, Script script) {
-    return [view = std::move(view), script = std::move(script)](Level& level, Clip& self) {
-        if (level.currentLabel() == view) script(level, self);
-    };
-}
-
 /// Goes by way of the room, which rids the back button of the handler that leads to "s6" itself.
 void showOpenTrunk(Level& level, Clip& lock) {
     if (!lock.onDisplay()) return;
@@ -47,23 +40,23 @@ std::vector<Prop> dressingRoomProps() {
         .dials = {{"s", {8, 3}}}, .onTurn = turnGears, .sets = strongboxOpen, .thenShow = "s12"};
 
     return {
-        {.path = "box_mc", .liveOn = {"s6"}, .frames = {{2, offer(rope)}}, .states = {{trunkOpen, 2}}},
+        container("box_mc", "s6", trunkOpen, rope),
         {.path = "box_mc.puz", .liveOn = {"s5"}, .frames = {{1, puzzle1}}},
 
         {.path = "basket_mc",
          .liveOn = {"pg1", "s9", "s29"},
-         .frames = {{1, onlyOn("s9", tapTo("basket", basketOpen, 2))},
+         .frames = {{1, onView("s9", tapTo("basket", basketOpen, 2))},
                     {2,
                      {offer(lampBoard), offer(roundBulb), offer(squareBulb), offer(triangleBulb),
                       offer(crossBulb)}}},
          .states = {{basketOpen, 2}}},
 
-        {.path = "self1", .liveOn = {"s13"}, .frames = {{2, offer(sewingCase)}}, .states = {{drawerOpen, 2}}},
+        container("self1", "s13", drawerOpen, sewingCase),
         {.path = "self1.pu", .liveOn = {"s30"}, .frames = {{1, puzzle3}}},
 
         {.path = "strongbox",
          .liveOn = {"s1", "s12"},
-         .frames = {{1, onlyOn("s1", useTo("wheel1", wheel, wheelFitted, 2))}, {3, offer(mallet)}},
+         .frames = {{1, onView("s1", useTo("wheel1", wheel, wheelFitted, 2))}, {3, offer(mallet)}},
          .states = {{wheelFitted, 2}, {strongboxOpen, 3}}},
         {.path = "strongbox.p", .liveOn = {"s1"}, .frames = {{1, puzzle4}}},
         {.path = "dancer",
@@ -109,7 +102,7 @@ std::vector<Prop> bedroomProps() {
     return {
         {.path = "shopa",
          .liveOn = {"pg2", "s14"},
-         .frames = {{1, onlyOn("s14", tapTo("pillow", pillowMoved, 2))}, {2, offer(bottle)}},
+         .frames = {{1, onView("s14", tapTo("pillow", pillowMoved, 2))}, {2, offer(bottle)}},
          .states = {{pillowMoved, 2}}},
         {.path = "clock_mc",
          .liveOn = {"s4"},
@@ -122,10 +115,7 @@ std::vector<Prop> bedroomProps() {
                     {2, tapTo("key", upperDoorOpen, 3)},
                     {3, offer(tinyKey)}},
          .states = {{keyInCupboard, 2}, {upperDoorOpen, 3}}},
-        {.path = "cupboard.selff",
-         .liveOn = {"s15"},
-         .frames = {{2, offer(tileBag)}},
-         .states = {{lowerDoorOpen, 2}}},
+        container("cupboard.selff", "s15", lowerDoorOpen, tileBag),
         {.path = "cupboard.selff.puzz", .liveOn = {"s10"}, .frames = {{1, puzzle2}}},
 
         {.path = "cot_mc.bed_mc",
@@ -145,13 +135,13 @@ std::vector<Prop> bedroomProps() {
         {.path = "cot_mc.hooks", .hiddenWhen = !cameoSet},
         {.path = "cot_mc",
          .liveOn = {"pg2", "s20", "s21"},
-         .frames = {{3, onlyOn("pg2", link("hitma", "s20"))},
-                    {3, onlyOn("s20", useTo("ldr", ladder, ladderUp, 6, cameoSet))},
-                    {6, onlyOn("s20", useTo("rope", rope, ropeRigged, 7))},
-                    {7, onlyOn("s20", tapTo("whl1", domeAjar, 8))},
-                    {8, onlyOn("s20", tapTo("whl2", domeRaised, 9))},
-                    {9, onlyOn("s20", link("whl3", "s21"))},
-                    {9, onlyOn("s21", offer(wheel))}},
+         .frames = {{3, onView("pg2", link("hitma", "s20"))},
+                    {3, onView("s20", useTo("ldr", ladder, ladderUp, 6, cameoSet))},
+                    {6, onView("s20", useTo("rope", rope, ropeRigged, 7))},
+                    {7, onView("s20", tapTo("whl1", domeAjar, 8))},
+                    {8, onView("s20", tapTo("whl2", domeRaised, 9))},
+                    {9, onView("s20", link("whl3", "s21"))},
+                    {9, onView("s21", offer(wheel))}},
          .states = {{quiltTurned, 2},
                     {mattressCut, 3},
                     {ladderUp, 6},
@@ -159,7 +149,7 @@ std::vector<Prop> bedroomProps() {
                     {domeAjar, 8},
                     {domeRaised, 9}}},
 
-        {.path = "box.match_mc", .liveOn = {"s23"}, .frames = {{2, offer(cane)}}, .states = {{chestOpen, 2}}},
+        container("box.match_mc", "s23", chestOpen, cane),
         {.path = "box.match_mc.puzzlenum", .liveOn = {"s24"}, .frames = {{1, puzzle5}}},
         {.path = "pot_mc",
          .liveOn = {"s22"},
@@ -168,12 +158,9 @@ std::vector<Prop> bedroomProps() {
 
         {.path = "mat_mc",
          .liveOn = {"pg2", "s25"},
-         .frames = {{1, onlyOn("s25", tapTo("mat", matFolded, 2))}, {2, link("hitm", "s26")}},
+         .frames = {{1, onView("s25", tapTo("mat", matFolded, 2))}, {2, link("hitm", "s26")}},
          .states = {{matFolded, 2}}},
-        {.path = "mat_mc.plate",
-         .liveOn = {"s26"},
-         .frames = {{2, offer(doorKey)}},
-         .states = {{floorSafeOpen, 2}}},
+        container("mat_mc.plate", "s26", floorSafeOpen, doorKey),
         {.path = "mat_mc.plate.mc_pu", .liveOn = {"s27"}, .frames = {{1, puzzle6}}},
     };
 }

@@ -26,10 +26,7 @@ Script inBedroom(std::string hotspot, std::string view, Condition until = never(
 std::vector<View> views() {
     return {
         {.label = "pg1",
-         .onEntry = {inDressingRoom("hit1", "s13"), inDressingRoom("hit2", "s6"),
-                     inDressingRoom("hit3", "s6"), inDressingRoom("hit4", "s7"), inDressingRoom("hit5", "s9"),
-                     inDressingRoom("hit6", "s29"), inDressingRoom("hit7", "s31"),
-                     inDressingRoom("hit8", "s12"), inDressingRoom("hit9", "s29")}},
+         .onEntry = hotspots({"s13", "s6", "s6", "s7", "s9", "s29", "s31", "s12", "s29"}, backbutton1)},
         // The fan and the trunk; the fan; the trunk's lock.
         {.label = "s6",
          .onEntry = {offerPiece(2), backLeadsTo(backbutton1), jump("hit1s2", "s3", backbuttons6, trunkOpen),

@@ -9,15 +9,6 @@ using namespace level2_3;
 constexpr Point panelPlace{564.9, 353.7};
 constexpr BackHandler backfunct{.name = "backfunct", .view = "pg1", .letsGo = false};
 
-/// Arms a room's `hit1`, `hit2` and so on.
-Script hotspots(std::vector<std::string> closeUps, BackHandler back) {
-    return [=](Level& level, Clip& self) {
-        int number = 0;
-        for (const std::string& closeUp : closeUps)
-            jump("hit" + std::to_string(++number), closeUp, back)(level, self);
-    };
-}
-
 std::vector<View> views() {
     return {
         // The library.

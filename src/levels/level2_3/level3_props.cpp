@@ -9,12 +9,6 @@ using namespace level2_3;
 
 constexpr Duration beat = 300ms;
 
-Script onView(std::string label, Script script) {
-    return [=](Level& level, Clip& self) {
-        if (level.currentLabel() == label) script(level, self);
-    };
-}
-
 /// A target that covers part of its room's hotspot. Tapped there without its item, it does as the hotspot
 /// would.
 Script useOrApproach(const std::string& path, Item item, const Script& script, const std::string& closeUp,
@@ -96,7 +90,7 @@ std::vector<Prop> library() {
          .liveOn = {"s12"},
          .frames = {{1, puzle3}, {2, offer(amberGem)}},
          .states = {{lockerOpen, 2}}},
-        {.path = "zoompuz", .liveOn = {"s15"}, .frames = {{2, offer(redGem)}}, .states = {{cardBoxOpen, 2}}},
+        container("zoompuz", "s15", cardBoxOpen, redGem),
         {.path = "zoompuz.puzle2", .liveOn = {"s14"}, .frames = {{1, puzle2}}},
         {.path = "door2",
          .liveOn = {"s24"},
@@ -169,8 +163,7 @@ std::vector<Prop> hexagon() {
     const Script fitted = when(allOf(ph, gemSet(1).number, gemSet(6).number),
                                {set(hexagonOpen), retire(urn), frame("/hecxa", 2)});
 
-    std::vector<Prop> parts{
-        {.path = "hecxa", .liveOn = {"s23"}, .frames = {{2, offer(doorKey)}}, .states = {{hexagonOpen, 2}}}};
+    std::vector<Prop> parts{container("hecxa", "s23", hexagonOpen, doorKey)};
     for (int place = 1; const Item gem : hexagonGems) {
         const Script fit = {retire(gem), set(gemSet(place)), frame(2), fitted};
         parts.push_back({.path = "hecxa.d" + std::to_string(place),
@@ -185,10 +178,7 @@ std::vector<Prop> hexagon() {
 }  // namespace
 
 std::vector<Prop> props() {
-    std::vector<Prop> all;
-    for (const auto& some : {panelParts(), library(), trophyRoom(), footbridge(), hexagon()})
-        all.insert(all.end(), some.begin(), some.end());
-    return all;
+    return joined({panelParts(), library(), trophyRoom(), footbridge(), hexagon()});
 }
 
 }  // namespace harlowmere::level3

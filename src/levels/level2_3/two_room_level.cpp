@@ -83,6 +83,16 @@ Script jump(const std::string& path, const std::string& view, BackHandler back, 
     return when(until, hide(path), button(path, {go(view), backLeadsTo(back)}));
 }
 
+Script hotspots(const std::vector<std::string>& closeUps, BackHandler back) {
+    std::vector<Script> jumps;
+    jumps.reserve(closeUps.size());
+    for (const std::string& closeUp : closeUps)
+        jumps.push_back(jump("hit" + std::to_string(jumps.size() + 1), closeUp, back));
+    return [jumps](Level& level, Clip& self) {
+        for (const Script& each : jumps) each(level, self);
+    };
+}
+
 Script backLeadsTo(BackHandler back) {
     return [=](Level& level, Clip&) { twoRooms(level).addBackHandler(back); };
 }

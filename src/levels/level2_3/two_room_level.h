@@ -51,6 +51,8 @@ private:
 /// A hotspot that goes to a close-up and gives its back button a handler. It is hidden once `until` holds.
 Script jump(const std::string& path, const std::string& view, BackHandler back,
             const Condition& until = never());
+/// Arms a room's `hit1`, `hit2` and so on as jumps to these close-ups.
+Script hotspots(const std::vector<std::string>& closeUps, BackHandler back);
 /// For the script of a close-up that can be reached without a jump.
 Script backLeadsTo(BackHandler back);
 /// A control that acts once, while the item is held and `needs` holds. The script retires the item, if

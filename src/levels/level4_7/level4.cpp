@@ -75,17 +75,11 @@ std::vector<Prop> props() {
          .frames = {{1, button("op", {set(lidOff), frame(2)})}, {2, area(1)}, {3, nextFrameAfter(300ms)}},
          .states = {{lidOff, 2}, {waterDyed, 4}}},
         {.path = "solution1", .frames = {{1, solution1}}},
-        {.path = "cup.cu1",
-         .liveOn = {"zoom6"},
-         .frames = {{2, offer(rustyKnife)}},
-         .states = {{leftCupboardOpen, 2}}},
+        container("cup.cu1", "zoom6", leftCupboardOpen, rustyKnife),
 
         {.path = "box2.bo", .states = {{lanternLit, 3}}},
         {.path = "solution2", .frames = {{1, solution2}}},
-        {.path = "cup.cu2",
-         .liveOn = {"zoom6"},
-         .frames = {{2, offer(whetstone)}},
-         .states = {{rightCupboardOpen, 2}}},
+        container("cup.cu2", "zoom6", rightCupboardOpen, whetstone),
 
         {.path = "panel3_mc", .frames = {{1, area(8)}, {2, offer(sharpKnife)}}},
         {.path = "bread",
@@ -120,7 +114,7 @@ std::vector<Prop> props() {
         {.path = "puzzz", .frames = {{1, piecePuzzle}}, .states = {{pictureFinished, 2}}},
 
         {.path = "solution3", .frames = {{1, solution3}}},
-        {.path = "cup2", .liveOn = {"zoom1"}, .frames = {{2, offer(doorKey)}}, .states = {{safeOpen, 2}}},
+        container("cup2", "zoom1", safeOpen, doorKey),
         {.path = "fdoor", .frames = {{2, after(300ms, go("zoom16"))}}},
         {.path = "do2", .liveOn = {"zoom16"}, .frames = {{3, endLevel()}}, .states = {{doorUnlocked, 3}}},
     };

@@ -43,14 +43,6 @@ DialLock lampLock() {
     return {.dials = {{"c", {1, 3, 2}}}, .needs = lampLit, .sets = pedestalOpen, .thenShow = "zoom16"};
 }
 
-/// A door that stands open on frame 2, with an item behind it.
-Prop door(std::string path, std::string view, Flag opened, Item item) {
-    return {.path = std::move(path),
-            .liveOn = {std::move(view)},
-            .frames = {{2, offer(item)}},
-            .states = {{opened, 2}}};
-}
-
 /// One of the tea box's three. Its knob slides the front up, which stays up.
 Prop compartment(std::string path, std::string knob, Flag fitted, Flag opened) {
     return {.path = std::move(path),
@@ -83,7 +75,7 @@ std::vector<Prop> props() {
          .frames = {{1, button("ohit", {set(cageUncovered), frame(2)})}},
          .states = {{cageUncovered, 2}}},
         {.path = "sol2", .frames = {{1, birdLock()}}},
-        door("table.t1", "zoom14", benchOpen, kettle),
+        container("table.t1", "zoom14", benchOpen, kettle),
 
         // The lamp opens the pedestal.
         {.path = "lamp",
@@ -92,7 +84,7 @@ std::vector<Prop> props() {
          .states = {{lampLit, 2}}},
         {.path = "lamp.hj", .states = {{lampLit, 2}}},
         {.path = "sol4", .frames = {{1, lampLock()}}},
-        door("tcup.t2", "zoom16", pedestalOpen, leafToken),
+        container("tcup.t2", "zoom16", pedestalOpen, leafToken),
 
         // From the parcel to the seed cupboard.
         {.path = "panel6_mc.parcel", .frames = layersOver(tin, "ok", 1, wrappingOff)},
@@ -109,7 +101,7 @@ std::vector<Prop> props() {
         {.path = "panel3_mc", .frames = {{1, area(9)}}},
         {.path = "panel3_mc.bat1", .frames = layersOver(card, "hk", 2, trayOut)},
         {.path = "sol3", .frames = {{1, seedLock()}}},
-        door("cup.cu1", "zoom9", seedCupboardOpen, starKnob),
+        container("cup.cu1", "zoom9", seedCupboardOpen, starKnob),
 
         // The stove, and the other two lockers.
         {.path = "but",
@@ -124,7 +116,7 @@ std::vector<Prop> props() {
          .liveOn = {"zoom19"},
          .frames = {{2, nextFrameAfter(300ms)}, {3, offer(moonKnob)}},
          .states = {{frostLockerOpen, 3}}},
-        door("lock.l2", "zoom18", leafLockerOpen, heartKnob),
+        container("lock.l2", "zoom18", leafLockerOpen, heartKnob),
 
         // The cups.
         {.path = "panel1_mc", .frames = {{1, area(8)}}},
@@ -140,7 +132,7 @@ std::vector<Prop> props() {
         compartment("teabox.t2", "pr2", starFitted, starCompartmentOpen),
         compartment("teabox.t3", "pr1", moonFitted, moonCompartmentOpen),
         {.path = "sol1", .frames = {{1, teaLock()}}},
-        door("cup1.cu2", "zoom11", teaCupboardOpen, doorKey),
+        container("cup1.cu2", "zoom11", teaCupboardOpen, doorKey),
 
         // The way out.
         {.path = "fdoor", .frames = {{2, after(300ms, go("zoom20"))}}},

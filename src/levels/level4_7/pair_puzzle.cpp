@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "levels/common/level.h"
+#include "levels/common/running_puzzle.h"
 
 namespace harlowmere {
 namespace {
@@ -13,11 +13,11 @@ constexpr Duration finishDelay = 400ms;
 /// Without it, one stray press would put the player out of step with every later pair.
 constexpr Glow firstOfPair{.blur = 10, .strength = 4, .quality = 3};
 
-class RunningPairs {
+class RunningPairs : RunningPuzzle<PairPuzzle> {
 public:
     RunningPairs(PairPuzzle plan, Level& level, Clip& puzzle)
-        : plan_(std::move(plan)), level_(level), puzzle_(puzzle) {
-        level.delay(puzzle, arming, [this] { arm(); });
+        : RunningPuzzle(std::move(plan), level, puzzle) {
+        after(arming, [this] { arm(); });
     }
 
 private:
@@ -43,7 +43,7 @@ private:
             return;
         piece(first).gotoAndStop(matched);
         piece(number).gotoAndStop(matched);
-        if (allMatched()) level_.delay(puzzle_, finishDelay, [this] { plan_.finish(level_, puzzle_); });
+        if (allMatched()) after(finishDelay, [this] { run(plan_.finish); });
     }
 
     bool allMatched() const {
@@ -51,9 +51,6 @@ private:
             plan_.pairs, [this](const auto& pair) { return piece(pair.first).currentFrame() == matched; });
     }
 
-    const PairPuzzle plan_;
-    Level& level_;
-    Clip& puzzle_;
     int held_ = 0;
 };
 

@@ -13,9 +13,9 @@ bool inTray(const Level& level, int piece) {
     return level.holds(piecesTippedOut && !placed(piece));
 }
 
-class RunningPuzzle {
+class RunningPieces {
 public:
-    RunningPuzzle(Level& level, Clip& puzzle) : level_(level), puzzle_(puzzle) {
+    RunningPieces(Level& level, Clip& puzzle) : level_(level), puzzle_(puzzle) {
         for (int piece = firstPiece; piece <= lastPiece; ++piece) {
             level.armControl(puzzle.child("p", piece), "functionhit",
                              [this, piece](const Event&) { select(piece); });
@@ -50,7 +50,7 @@ private:
 
 void piecePuzzle(Level& level, Clip& puzzle) {
     showPieces(level, puzzle);
-    puzzle.attach<RunningPuzzle>(level, puzzle);
+    puzzle.attach<RunningPieces>(level, puzzle);
 }
 
 void showPieces(Level& level, Clip& puzzle) {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "levels/common/level.h"
+#include "levels/common/running_puzzle.h"
 
 namespace harlowmere {
 namespace {
@@ -15,13 +15,10 @@ constexpr double quarter = 90;
 constexpr Duration turnTime = 300ms;
 constexpr Duration finishDelay = 300ms;
 
-class RunningTiles {
+class RunningTiles : RunningPuzzle<TurningTiles> {
 public:
     RunningTiles(TurningTiles plan, Level& level, Clip& puzzle)
-        : plan_(std::move(plan)),
-          level_(level),
-          puzzle_(puzzle),
-          tiles_(static_cast<std::size_t>(plan_.count)) {
+        : RunningPuzzle(std::move(plan), level, puzzle), tiles_(static_cast<std::size_t>(plan_.count)) {
         int number = 0;
         for (Tile& tile : tiles_) {
             // Never upright, and upside down half of the time.
@@ -57,12 +54,9 @@ private:
         tile.turning = false;
         if (!solved()) return;
         level_.root().interAdFun();
-        level_.delay(puzzle_, finishDelay, [this] { plan_.finish(level_, puzzle_); });
+        after(finishDelay, [this] { run(plan_.finish); });
     }
 
-    const TurningTiles plan_;
-    Level& level_;
-    Clip& puzzle_;
     std::vector<Tile> tiles_;
 };
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "levels/common/level.h"
+#include "levels/common/running_puzzle.h"
 
 namespace harlowmere {
 namespace {
@@ -10,10 +10,9 @@ namespace {
 constexpr int pairs = 3;
 constexpr Duration mismatchShows = 400ms;
 
-class RunningMatch {
+class RunningMatch : RunningPuzzle<CardMatch> {
 public:
-    RunningMatch(CardMatch plan, Level& level, Clip& puzzle)
-        : plan_(std::move(plan)), level_(level), puzzle_(puzzle) {
+    RunningMatch(CardMatch plan, Level& level, Clip& puzzle) : RunningPuzzle(std::move(plan), level, puzzle) {
         armCards();
     }
 
@@ -40,21 +39,18 @@ private:
         } else if (std::exchange(waiting_, 0) != card.number()) {
             undo();
         } else if (++count_ == pairs) {
-            plan_.onSolved(level_, puzzle_);
+            run(plan_.onSolved);
         }
     }
 
     void undo() {
         count_ = 0;
         armCards();
-        level_.delay(puzzle_, mismatchShows, [this] {
+        after(mismatchShows, [this] {
             if (count_ < pairs) forEachCard([](Clip& card) { card.gotoAndStop(CardMatch::faceDown); });
         });
     }
 
-    const CardMatch plan_;
-    Level& level_;
-    Clip& puzzle_;
     int waiting_ = 0;  ///< The number of the card that is up without its partner.
     int count_ = 0;    ///< Of the pairs made since the last undo.
 };

@@ -8,6 +8,7 @@ namespace harlowmere::level8 {
 namespace {
 
 using namespace steps;
+using level8_9::animate;
 using level8_9::beat;
 
 constexpr int screws = 4;
@@ -20,11 +21,6 @@ Condition allScrewsOut() {
 
 std::string screwPath(int screw) {
     return "switchboard.screw" + std::to_string(screw);
-}
-
-/// A frame of an animation. Nothing can be pressed until a later frame unblocks, so none is cut off.
-Script animate() {
-    return {block(), nextFrameAfter(beat)};
 }
 
 std::vector<std::string> bg1array() {
@@ -164,10 +160,7 @@ std::vector<Prop> keyProps() {
         .dials = {{"g", {2, 3, 1, 4}}}, .arming = lockArming, .sets = doorOpen, .thenShow = "bg1"};
 
     return {
-        {.path = "round1",
-         .liveOn = {"zoom4"},
-         .frames = {{2, offer(redKey)}},
-         .states = {{roundBoxOpen, 2}}},
+        container("round1", "zoom4", roundBoxOpen, redKey),
         {.path = "round1.circlelockpuz", .liveOn = {"zoom4"}, .frames = {{1, circlelockpuz}}},
         // The lock leaves the blocker up for the box to take down, on the next view.
         {.path = "red",
@@ -190,16 +183,13 @@ std::vector<Prop> keyProps() {
     };
 }
 
-std::vector<Prop> props() {
-    std::vector<Prop> all{
+std::vector<Prop> panelProps() {
+    return {
         {.path = "panel1.plate",
          .frames = {{1, area(1)}, {2, animate()}, {3, {unblock(), icon(plate, frame(3))}}}},
         {.path = "panel2.case",
          .frames = {{1, button("fa", frame(2))}, {2, {icon(spectacleCase, frame(2)), offer(doorKey)}}}},
     };
-    for (const std::vector<Prop>& chain : {powerProps(), cardProps(), keyProps()})
-        all.insert(all.end(), chain.begin(), chain.end());
-    return all;
 }
 
 std::vector<Panel> panels() {
@@ -217,7 +207,11 @@ std::vector<Panel> panels() {
 std::shared_ptr<Level> make(const LevelContext& context) {
     return std::make_shared<OneRoomLevel>(
         context, level8_9::rules(),
-        LevelPlan{.number = 8, .views = views(), .props = props(), .panels = panels(), .ending = {.myb = 4}},
+        LevelPlan{.number = 8,
+                  .views = views(),
+                  .props = joined({panelProps(), powerProps(), cardProps(), keyProps()}),
+                  .panels = panels(),
+                  .ending = {.myb = 4}},
         RoomPlan{.bg1array = bg1array(), .usetable = usetable()});
 }
 

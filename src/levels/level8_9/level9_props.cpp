@@ -9,6 +9,7 @@ namespace harlowmere::level9 {
 namespace {
 
 using namespace steps;
+using level8_9::animate;
 using level8_9::beat;
 
 /// The photograph shows the finished picture. The tiles start in the reverse order.
@@ -93,9 +94,7 @@ std::vector<Prop> props() {
 
         {.path = "keydraw",
          .liveOn = {"zoom5", "zoom25"},
-         .frames = {{2, {block(), nextFrameAfter(beat)}},
-                    {3, {set(bureauOpen), after(beat, go("zoom5"))}},
-                    {4, unblock()}},
+         .frames = {{2, animate()}, {3, {set(bureauOpen), after(beat, go("zoom5"))}}, {4, unblock()}},
          .states = {{bureauOpen, 4}}},
         {.path = "keydraw.locker",
          .liveOn = {"zoom26"},
@@ -116,8 +115,7 @@ std::vector<Prop> props() {
 
         {.path = "place1",
          .liveOn = {"zoom13"},
-         .frames =
-             {{1, area(3)}, {2, block()}, {{2, 5}, nextFrameAfter(beat)}, {6, {unblock(), offer(casket)}}},
+         .frames = {{1, area(3)}, {{2, 5}, animate()}, {6, {unblock(), offer(casket)}}},
          .states = {{sealFitted, 6}}},
         {.path = "panel3.casket", .frames = {{1, opens("b5", casket, 2)}, {2, offer(note)}}},
         {.path = "panel4.note", .frames = {{1, opens("bb1", note, 2)}, {2, set(noteRead)}}},
@@ -136,10 +134,7 @@ std::vector<Prop> props() {
 
         {.path = "plate",
          .liveOn = {"zoom19"},
-         .frames = {{1, area(4)},
-                    {2, block()},
-                    {{2, 3}, nextFrameAfter(beat)},
-                    {4, {unblock(), link("cb", "zoom20")}}},
+         .frames = {{1, area(4)}, {{2, 3}, animate()}, {4, {unblock(), link("cb", "zoom20")}}},
          .states = {{discFitted, 4}}},
         {.path = "box",
          .liveOn = {"zoom21"},
@@ -151,18 +146,12 @@ std::vector<Prop> props() {
         // The gate leaves the blocker up, and the door lifts it on its way through frame 10 to the end.
         {.path = "door",
          .liveOn = {"zoom23"},
-         .frames = {{1, area(5)},
-                    {2, block()},
-                    {{2, 9}, nextFrameAfter(beat)},
-                    {10, {unblock(), link("da", "zoom24")}},
-                    {15, endLevel()}},
+         .frames =
+             {{1, area(5)}, {{2, 9}, animate()}, {10, {unblock(), link("da", "zoom24")}}, {15, endLevel()}},
          .states = {{greatDoorUnlocked, 10}, {gateOpen, 15}}},
         {.path = "door.door1",
          .liveOn = {"zoom24"},
-         .frames = {{1, area(6)},
-                    {2, block()},
-                    {{2, 4}, nextFrameAfter(beat)},
-                    {5, {set(gateOpen), after(beat, go("zoom23"))}}}},
+         .frames = {{1, area(6)}, {{2, 4}, animate()}, {5, {set(gateOpen), after(beat, go("zoom23"))}}}},
     };
 }
 

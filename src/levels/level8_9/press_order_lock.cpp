@@ -1,6 +1,6 @@
 #include "levels/level8_9/press_order_lock.h"
 
-#include "levels/common/level.h"
+#include "levels/common/running_puzzle.h"
 
 namespace harlowmere {
 namespace {
@@ -10,10 +10,10 @@ constexpr int lit = 2;
 constexpr Duration wrongPressShows = 300ms;
 constexpr Duration opening = 600ms;
 
-class RunningOrder {
+class RunningOrder : RunningPuzzle<PressOrderLock> {
 public:
     RunningOrder(PressOrderLock plan, Level& level, Clip& lock)
-        : plan_(std::move(plan)), level_(level), lock_(lock) {
+        : RunningPuzzle(std::move(plan), level, lock) {
         for (const int number : plan_.order) {
             lock.child("g", number).arm(EventType::press, "click_fun", [this](const Event& event) {
                 press(event.currentTarget);
@@ -26,23 +26,20 @@ private:
         button.gotoAndStop(lit);
         if (button.number() != plan_.order[count_]) {
             count_ = 0;
-            level_.delay(lock_, wrongPressShows, [this] { darken(); });
+            after(wrongPressShows, [this] { darken(); });
         } else if (++count_ == plan_.order.size()) {
             count_ = 0;
             level_.set(plan_.remembers);
         }
         if (!level_.holds(plan_.remembers && plan_.needs)) return;
-        level_.delay(lock_, opening, [this] { plan_.opens(level_, lock_); });
+        after(opening, [this] { run(plan_.opens); });
         level_.root().interAdFun();
     }
 
     void darken() {
-        for (const int number : plan_.order) lock_.child("g", number).gotoAndStop(unlit);
+        for (const int number : plan_.order) puzzle_.child("g", number).gotoAndStop(unlit);
     }
 
-    const PressOrderLock plan_;
-    Level& level_;
-    Clip& lock_;
     std::size_t count_ = 0;  ///< Of the order's buttons, pressed in a row.
 };
 

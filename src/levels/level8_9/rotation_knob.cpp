@@ -3,17 +3,17 @@
 #include <cmath>
 #include <utility>
 
-#include "levels/common/level.h"
+#include "levels/common/running_puzzle.h"
 
 namespace harlowmere {
 namespace {
 
 constexpr int zoneCount = 4;
 
-class RunningKnob {
+class RunningKnob : RunningPuzzle<RotationKnob> {
 public:
     RunningKnob(RotationKnob plan, Level& level, Clip& puzzle)
-        : plan_(std::move(plan)), level_(level), puzzle_(puzzle) {
+        : RunningPuzzle(std::move(plan), level, puzzle) {
         knob().arm(EventType::press, "grip", [this](const Event&) { startDrag(); });
         // Success ends the drag while the finger is still down.
         knob().on(EventType::release, "letGo", [this](const Event&) { letGo(); });
@@ -39,7 +39,7 @@ private:
         passZones();
         if (turns_ != plan_.turns || !level_.holds(plan_.needs)) return;
         endDrag();
-        plan_.onSolved(level_, puzzle_);
+        run(plan_.onSolved);
     }
 
     void passZones() {
@@ -65,9 +65,6 @@ private:
         puzzle_.child("txt1").setText(std::to_string(turns));
     }
 
-    const RotationKnob plan_;
-    Level& level_;
-    Clip& puzzle_;
     int zonesPassed_ = 0;
     int turns_ = 0;
 };

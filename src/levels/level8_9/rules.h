@@ -11,6 +11,11 @@ using level4_7::use;
 /// How long each frame of a prop's animation shows.
 constexpr Duration beat = 400ms;
 
+/// A frame of an animation. Nothing can be pressed until a later frame unblocks, so none is cut off.
+inline Script animate() {
+    return {steps::block(), steps::nextFrameAfter(beat)};
+}
+
 /// Those of levels 4 to 7, but for these.
 inline OneRoomRules rules() {
     OneRoomRules newer = level4_7::rules();
