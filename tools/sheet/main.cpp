@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
@@ -18,6 +19,7 @@ constexpr std::string_view usage = R"(usage: harlowmere-sheet [--art DIR] [--are
   level N DIR              every view of a level's art, singly and on sheets
   shot FILE#ID FRAME OUT.png [PATH=FRAME ...]
                            one frame on the stage, with those children sent to those frames
+  time FILE#ID FRAME       how long that frame takes to draw at 1920 by 1080, first and from the cache
   check                    the faults in the art
 --art reads the art from a folder instead of the built-in copy; --areas outlines the tap areas.
 )";
@@ -100,6 +102,19 @@ public:
         writeStage(*clip, out);
     }
 
+    /// The painter keeps what it drew, so the second picture is laid down from its cache.
+    void time(const std::string& name, int frame) {
+        const auto clip = make(name);
+        clip->gotoAndStop(frame);
+        Painter painter(1920, 1080);
+        for (const char* kind : {"first", "cached"}) {
+            const auto start = std::chrono::steady_clock::now();
+            paint(painter, *clip, stageBox);
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            std::cout << kind << ": " << took.count() << " ms\n";
+        }
+    }
+
     ArtLibrary& library() { return art_.library; }
     std::vector<std::string> faults() { return stage_.takeFaults(); }
 
@@ -165,6 +180,8 @@ int run(const std::vector<std::string>& arguments) {
         sheets.level(words[1], words[2]);
     } else if (words.size() >= 4 && words[0] == "shot") {
         sheets.shot(words[1], std::stoi(words[2]), words[3], std::span(words).subspan(4));
+    } else if (is("time", 3)) {
+        sheets.time(words[1], std::stoi(words[2]));
     } else if (is("check", 1)) {
         problems = sheets.library().check();
     } else {
