@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <future>
 #include <iostream>
 #include <stdexcept>
 
@@ -69,7 +70,15 @@ std::filesystem::path SdlHost::dataFolder() {
 }
 
 void SdlHost::run(Stage& stage) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSizeInPixels(window_, &width, &height);
+    painter_ = std::make_unique<Painter>(width, height);
+    // Showing the window can wait a while on the window manager, so the first picture is drawn meanwhile
+    // and is laid down from the cache when the window is there.
+    std::future<void> firstPicture = std::async(std::launch::async, [&] { painter_->paint(stage); });
     SDL_ShowWindow(window_);
+    firstPicture.get();
     SdlInput input(stage);
     const Clock::time_point start = Clock::now();
     const auto behind = [&] {
