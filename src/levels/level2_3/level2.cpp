@@ -8,12 +8,12 @@ namespace harlowmere::level2 {
 
 using namespace steps;
 
-Script tapTo(std::string control, Flag sets, int nextFrame) {
-    return buttonOnce(std::move(control), {set(sets), frame(nextFrame)});
+Script tapTo(const std::string& control, Flag sets, int nextFrame) {
+    return buttonOnce(control, {set(sets), frame(nextFrame)});
 }
 
-Script useTo(std::string control, Item item, Flag sets, int nextFrame, const Condition& needs) {
-    return level2_3::useOn(std::move(control), item, {set(sets), retire(item), frame(nextFrame)}, needs);
+Script useTo(const std::string& control, Item item, Flag sets, int nextFrame, const Condition& needs) {
+    return level2_3::useOn(control, item, {set(sets), retire(item), frame(nextFrame)}, needs);
 }
 
 std::shared_ptr<Level> make(const LevelContext& context) {

@@ -17,8 +17,8 @@ FrameScript groove(int number) {
 }
 
 /// The mallet is kept until it has broken both things, in either order.
-Script smash(std::string control, Item item, Flag broken) {
-    return useOn(std::move(control), mallet,
+Script smash(const std::string& control, Item item, Flag broken) {
+    return useOn(control, mallet,
                  {set(struck(item)), letGo(), when(struck(bottle) && struck(moneyBox), retire(mallet)),
                   frame(2), after(300ms, {set(broken), frame(3)})});
 }

@@ -15,8 +15,8 @@ std::vector<Prop> panelProps();
 std::vector<Panel> panels();
 
 /// A control whose one tap sets the flag and takes its prop to the frame.
-Script tapTo(std::string control, Flag sets, int nextFrame);
+Script tapTo(const std::string& control, Flag sets, int nextFrame);
 /// Likewise, but only with the item in hand, which it uses up.
-Script useTo(std::string control, Item item, Flag sets, int nextFrame, const Condition& needs = {});
+Script useTo(const std::string& control, Item item, Flag sets, int nextFrame, const Condition& needs = {});
 
 }  // namespace harlowmere::level2

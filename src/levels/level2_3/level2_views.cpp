@@ -13,12 +13,12 @@ constexpr BackHandler backbuttons6{.name = "backbuttons6", .view = "s6"};
 /// For the close-ups that a prop leads to, rather than a hotspot.
 constexpr BackHandler backToBedroom{.name = "backToBedroom", .view = "pg2", .letsGo = false};
 
-Script inDressingRoom(std::string hotspot, std::string view, Condition until = never()) {
-    return jump(std::move(hotspot), std::move(view), backbutton1, std::move(until));
+Script inDressingRoom(const std::string& hotspot, const std::string& view, const Condition& until = never()) {
+    return jump(hotspot, view, backbutton1, until);
 }
 
-Script inBedroom(std::string hotspot, std::string view, Condition until = never()) {
-    return jump(std::move(hotspot), std::move(view), backbutton2, std::move(until));
+Script inBedroom(const std::string& hotspot, const std::string& view, const Condition& until = never()) {
+    return jump(hotspot, view, backbutton2, until);
 }
 
 }  // namespace

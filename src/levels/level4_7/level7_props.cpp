@@ -44,10 +44,10 @@ DialLock lampLock() {
 }
 
 /// One of the tea box's three. Its knob slides the front up, which stays up.
-Prop compartment(std::string path, std::string knob, Flag fitted, Flag opened) {
+Prop compartment(std::string path, const std::string& knob, Flag fitted, Flag opened) {
     return {.path = std::move(path),
             .liveOn = {"zoom1"},
-            .frames = {{2, button(std::move(knob), {set(opened), frame(3)})},
+            .frames = {{2, button(knob, {set(opened), frame(3)})},
                        {3, after(200ms, play("", 3))},
                        {10, stop()}},
             .states = {{fitted, 2}, {opened, 10}}};

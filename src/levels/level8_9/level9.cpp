@@ -9,8 +9,8 @@ View closeUp(std::string label, Script onEntry = {}) {
     return {.label = std::move(label), .backtarget = "bg1", .onEntry = std::move(onEntry)};
 }
 
-Script knobButton(int number, std::string view) {
-    return when(!t(number), link("v" + std::to_string(number), std::move(view)));
+Script knobButton(int number, const std::string& view) {
+    return when(!t(number), link("v" + std::to_string(number), view));
 }
 
 std::vector<View> views() {

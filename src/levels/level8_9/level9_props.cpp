@@ -49,8 +49,8 @@ Prop knob(std::string path, int number, int turns, Script beforeLeaving = advert
 }
 
 /// A button in a panel, which takes the thing examined and its icon on to that frame.
-Script opens(std::string control, Item item, int number) {
-    return button(std::move(control), {icon(item, frame(number)), frame(number)});
+Script opens(const std::string& control, Item item, int number) {
+    return button(control, {icon(item, frame(number)), frame(number)});
 }
 
 }  // namespace

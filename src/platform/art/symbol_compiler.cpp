@@ -175,12 +175,11 @@ void SymbolCompiler::addContent(Draft& draft, const Element& element, Context co
                window && facts.elementCount > largestDrawing) {
         context.window = window;
         addChildren(draft, element, entering(element, context));
-    } else if (isIndivisible(element)) {
-        addFigure(draft, {element}, context);
-    } else if (element.is("use")) {
+    } else if (!isIndivisible(element) && element.is("use")) {
         // Drawing what it places lets all placements share one drawing.
         if (const Element target = files_.target(element)) add(draft, target, entering(element, context));
-    } else if (element.is("g") && (facts.hasTimeline || facts.elementCount > largestDrawing)) {
+    } else if (!isIndivisible(element) && element.is("g") &&
+               (facts.hasTimeline || facts.elementCount > largestDrawing)) {
         addChildren(draft, element, entering(element, context));
     } else {
         addFigure(draft, {element}, context);
