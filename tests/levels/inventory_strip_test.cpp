@@ -17,8 +17,8 @@ std::string stripArt() {
         "data-name='phit'/><g data-name='strip'>";
     for (int i = 1; i <= 15; ++i) {
         const std::string number = std::to_string(i);
-        art += "<g data-name='pos" + number + "' transform='translate(0 " + number + ")'/><g data-name='obj" +
-               number + "'/>";
+        art.append("<g data-name='pos").append(number).append("' transform='translate(0 ").append(number);
+        art.append(")'/><g data-name='obj").append(number).append("'/>");
     }
     return art + "</g></g>";
 }

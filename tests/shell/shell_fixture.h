@@ -89,7 +89,7 @@ protected:
     std::string complete(int level, Duration time) {
         play(level, time);
         finish();
-        const std::string score = text("levelscore_txt");
+        std::string score = text("levelscore_txt");
         tap("nextbtnn");
         return score;
     }
@@ -128,7 +128,7 @@ private:
         game.reset();
     }
 
-    const Symbol blank_;
+    const Symbol blank_{};
     const TemporaryFolder folder_;
 };
 

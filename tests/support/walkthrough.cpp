@@ -28,26 +28,27 @@ Move moveOn(Condition done, const std::string& view, const std::string& what,
 
 }  // namespace
 
-Move takeMove(Item item, std::string view) {
+Move takeMove(Item item, const std::string& view) {
     return moveOn(taken(item), view, "take " + std::to_string(item.number),
                   [=](Player& player) { player.take(item); });
 }
 
-Move tapMove(Condition done, std::string view, std::string control) {
+Move tapMove(Condition done, const std::string& view, const std::string& control) {
     return moveOn(std::move(done), view, "tap " + control, [=](Player& player) { player.tap(control); });
 }
 
-Move useMove(Condition done, std::string view, Item item, std::string target) {
+Move useMove(Condition done, const std::string& view, Item item, const std::string& target) {
     return moveOn(std::move(done), view, "use " + std::to_string(item.number) + " on " + target,
                   [=](Player& player) { player.use(item, target); });
 }
 
-Move dialMove(Condition done, std::string view, std::string stem, std::vector<int> solution) {
+Move dialMove(Condition done, const std::string& view, const std::string& stem,
+              const std::vector<int>& solution) {
     return moveOn(std::move(done), view, "dial " + stem,
                   [=](Player& player) { player.dial(stem, solution); });
 }
 
-Move lookMove(Condition done, std::string view) {
+Move lookMove(Condition done, const std::string& view) {
     return moveOn(std::move(done), view, "look", [](Player&) {});
 }
 

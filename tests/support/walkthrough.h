@@ -43,15 +43,16 @@ struct Walkthrough {
 };
 
 /// Goes to the view and takes the item.
-Move takeMove(Item item, std::string view);
+Move takeMove(Item item, const std::string& view);
 /// Goes to the view and taps the control.
-Move tapMove(Condition done, std::string view, std::string control);
+Move tapMove(Condition done, const std::string& view, const std::string& control);
 /// Goes to the view and uses the item on the target.
-Move useMove(Condition done, std::string view, Item item, std::string target);
+Move useMove(Condition done, const std::string& view, Item item, const std::string& target);
 /// Goes to the view and sets the dials `stem`1, `stem`2 and so on.
-Move dialMove(Condition done, std::string view, std::string stem, std::vector<int> solution);
+Move dialMove(Condition done, const std::string& view, const std::string& stem,
+              const std::vector<int>& solution);
 /// Only goes to the view.
-Move lookMove(Condition done, std::string view);
+Move lookMove(Condition done, const std::string& view);
 
 constexpr int lastLevel = 9;
 

@@ -7,8 +7,8 @@ namespace {
 
 using namespace level3;
 
-Move plankMove(int piece, std::string view) {
-    return tapMove(wd(piece), std::move(view), "wood" + std::to_string(piece));
+Move plankMove(int piece, const std::string& view) {
+    return tapMove(wd(piece), view, "wood" + std::to_string(piece));
 }
 
 Move panelMove(std::string name, Condition done, Item examined, const std::function<void(Player&)>& act) {
