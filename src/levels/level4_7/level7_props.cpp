@@ -45,12 +45,11 @@ DialLock lampLock() {
 
 /// One of the tea box's three. Its knob slides the front up, which stays up.
 Prop compartment(std::string path, const std::string& knob, Flag fitted, Flag opened) {
-    return {.path = std::move(path),
-            .liveOn = {"zoom1"},
-            .frames = {{2, button(knob, {set(opened), frame(3)})},
-                       {3, after(200ms, play("", 3))},
-                       {10, stop()}},
-            .states = {{fitted, 2}, {opened, 10}}};
+    return {
+        .path = std::move(path),
+        .liveOn = {"zoom1"},
+        .frames = {{2, button(knob, {set(opened), frame(3)})}, {3, after(200ms, play("", 3))}, {10, stop()}},
+        .states = {{fitted, 2}, {opened, 10}}};
 }
 
 /// From frame `first` on, each of the buttons `stem`1 to `stem`5 takes off a layer. The item is under the
