@@ -39,7 +39,9 @@ private:
         input();
         if (!stage.takeChanged()) return;
         painter_.paint(stage);
-        figures_[figure].push_back(
+        // A step or a tween frame that shows something for the first time is timed as a first showing.
+        const bool firstSight = painter_.drewAfresh() && (figure == "step" || figure == "tween frame");
+        figures_[firstSight ? "new picture" : figure].push_back(
             {std::chrono::duration<double, std::milli>(Clock::now() - start).count(), place});
     }
 
@@ -101,6 +103,10 @@ private:
 };
 
 void report(benchmark::State& state, std::vector<Sample> samples) {
+    if (samples.empty()) {
+        state.SkipWithError("nothing of this kind happens in the level");
+        return;
+    }
     std::ranges::sort(samples, {}, &Sample::milliseconds);
     double total = 0;
     for (const Sample& sample : samples) total += sample.milliseconds;
@@ -119,7 +125,7 @@ int main(int argc, char** argv) {
     std::map<int, Figures> measured;
     for (int level = 1; level <= lastLevel; ++level) {
         for (const char* figure :
-             {"level page", "start", "first showing", "cached view", "step", "tween frame"}) {
+             {"level page", "start", "first showing", "cached view", "new picture", "step", "tween frame"}) {
             const std::string name = "level" + std::to_string(level) + "/" + figure;
             const auto run = [&measured, level, figure](benchmark::State& state) {
                 if (!measured.contains(level)) measured[level] = Measurer(level).measure();

@@ -79,6 +79,7 @@ public:
                     ground);
         });
         cairo_surface_mark_dirty(image.get());
+        drewAfresh = !tiles_.empty() || !halos_.empty();
         tiles_.clear();
         halos_.clear();
         laid_.clear();
@@ -87,6 +88,7 @@ public:
 
     const Rect screen;
     const Surface image;
+    bool drewAfresh = false;
 
 private:
     /// A patch of a new sprite, for one thread to draw.
@@ -245,6 +247,10 @@ void Painter::paint(const Stage& stage) {
 
 void Painter::paint(const Clip& clip, const Matrix& toImage, std::uint32_t ground) {
     implementation_->paint(displayList(clip, toImage), ground);
+}
+
+bool Painter::drewAfresh() const {
+    return implementation_->drewAfresh;
 }
 
 cairo_surface_t* Painter::image() const {

@@ -22,6 +22,8 @@ public:
     void paint(const Stage& stage);
     /// Paints any clip; `toImage` leads from its parent's coordinates to pixels.
     void paint(const Clip& clip, const Matrix& toImage, std::uint32_t ground);
+    /// Whether the last painting drew anything from its vectors, rather than all from the cache.
+    bool drewAfresh() const;
     /// The last painting, as opaque 32-bit pixels.
     cairo_surface_t* image() const;
     bool writePng(const std::string& path) const;
