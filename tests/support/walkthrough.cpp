@@ -52,6 +52,14 @@ Move lookMove(Condition done, const std::string& view) {
     return moveOn(std::move(done), view, "look", [](Player&) {});
 }
 
+Move takeFromPanel(Item holder, Item item) {
+    return {"take " + std::to_string(item.number) + " from " + std::to_string(holder.number), taken(item),
+            [=](Player& player) {
+                player.examine(holder);
+                player.take(item);
+            }};
+}
+
 Walkthrough walkthroughOf(int level) {
     static constexpr std::array makers{level1Walkthrough, level2Walkthrough, level3Walkthrough,
                                        level4Walkthrough, level5Walkthrough, level6Walkthrough,

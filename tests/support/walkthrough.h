@@ -53,6 +53,8 @@ Move dialMove(Condition done, const std::string& view, const std::string& stem,
               const std::vector<int>& solution);
 /// Only goes to the view.
 Move lookMove(Condition done, const std::string& view);
+/// Opens the holder's examine panel and takes the item from it.
+Move takeFromPanel(Item holder, Item item);
 
 constexpr int lastLevel = 9;
 

@@ -23,13 +23,6 @@ Move useInPanelMove(Flag done, Item examined, Item item, const std::string& targ
             }};
 }
 
-Move takeFromPanelMove(Item item, Item examined) {
-    return {"take " + std::to_string(item.number), taken(item), [=](Player& player) {
-                player.examine(examined);
-                player.take(item);
-            }};
-}
-
 /// Lays the pieces that are still missing, up to this one.
 Move layMove(int last) {
     return {"lay the pieces up to " + std::to_string(last), allOf(use, firstPiece, last),
@@ -86,21 +79,21 @@ Walkthrough level4Walkthrough() {
                 takeMove(rustyKnife, "zoom6"),
                 takeMove(whetstone, "zoom6"),
                 useInPanelMove(knifeGround, rustyKnife, whetstone, "hitstobj8"),
-                takeFromPanelMove(sharpKnife, rustyKnife),
+                takeFromPanel(rustyKnife, sharpKnife),
                 useMove(loafCut, "zoom9", sharpKnife, "hitstobj2"),
                 takeMove(iceBoxHandle, "zoom9"),
                 useMove(iceBoxOpen, "zoom10", iceBoxHandle, "hitstobj3"),
                 takeMove(frozenMould, "zoom10"),
                 useInPanelMove(mouldThawed, frozenMould, hotWater, "hitstobj9"),
-                takeFromPanelMove(iceBlock, frozenMould),
+                takeFromPanel(frozenMould, iceBlock),
                 useMove(iceMelted, "zoom11", iceBlock, "hitstobj4"),
                 takeMove(tin, "zoom11"),
                 openMove(tinOpen, tin, "battell"),
-                takeFromPanelMove(boxKey, tin),
+                takeFromPanel(tin, boxKey),
                 useMove(keyBoxOpen, "zoom14", boxKey, "hitstobj6"),
                 takeMove(biscuitTin, "zoom14"),
                 openMove(biscuitTinOpen, biscuitTin, "battel1l"),
-                takeFromPanelMove(bagOfPieces, biscuitTin),
+                takeFromPanel(biscuitTin, bagOfPieces),
                 useMove(piecesTippedOut, "zoom15", bagOfPieces, "hitstobj10"),
                 layMove(20),
                 layMove(lastPiece),

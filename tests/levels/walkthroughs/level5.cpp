@@ -3,17 +3,6 @@
 #include "support/player.h"
 
 namespace harlowmere {
-namespace {
-
-Move takeFrom(Item holder, Item item) {
-    return {"take " + std::to_string(item.number) + " from " + std::to_string(holder.number), taken(item),
-            [=](Player& player) {
-                player.examine(holder);
-                player.take(item);
-            }};
-}
-
-}  // namespace
 
 Walkthrough level5Walkthrough() {
     using namespace level5;
@@ -41,7 +30,7 @@ Walkthrough level5Walkthrough() {
                 useMove(waxMelted, "zoom27", wax, "hitstobj9"),
                 dialMove(redCabinetOpen, "zoom30", "solv3.r", {3, 10}),
                 takeMove(teddy, "zoom17"),
-                takeFrom(teddy, roundBlock),
+                takeFromPanel(teddy, roundBlock),
 
                 tapMove(stainedGlassShown, "zoom13", "op"),
                 {"copy the stained glass", blueCabinetOpen,
@@ -56,13 +45,13 @@ Walkthrough level5Walkthrough() {
                      player.examine(pencilCase);
                      player.tap("onn");
                  }},
-                takeFrom(pencilCase, goldMedal),
-                takeFrom(pencilCase, silverMedal),
+                takeFromPanel(pencilCase, goldMedal),
+                takeFromPanel(pencilCase, silverMedal),
                 tapMove(matRolled, "zoom21", "oh"),
                 useMove(goldFitted, "zoom23", goldMedal, "hitstobj6"),
                 useMove(silverFitted, "zoom23", silverMedal, "hitstobj7"),
                 takeMove(elephant, "zoom21"),
-                takeFrom(elephant, starBlock),
+                takeFromPanel(elephant, starBlock),
 
                 tapMove(sumsShown, "zoom8", "ophit"),
                 lookMove(cl(1), "zoom1"),
@@ -73,7 +62,7 @@ Walkthrough level5Walkthrough() {
                 lookMove(cl(6), "zoom6"),
                 dialMove(slateDoorOpen, "zoom25", "solv5.n", {10, 2, 6, 2}),
                 takeMove(boat, "zoom24"),
-                takeFrom(boat, triangleBlock),
+                takeFromPanel(boat, triangleBlock),
 
                 takeMove(apple, "zoom12"),
                 takeMove(penknife, "zoom9"),
@@ -86,7 +75,7 @@ Walkthrough level5Walkthrough() {
                 takeMove(card, "zoom24"),
                 dialMove(toyChestOpen, "zoom11", "col.s", {1, 3, 3}),
                 takeMove(train, "zoom11"),
-                takeFrom(train, squareBlock),
+                takeFromPanel(train, squareBlock),
 
                 useMove(triangleFitted, "zoom19", triangleBlock, "hitstobj2"),
                 useMove(roundFitted, "zoom19", roundBlock, "hitstobj3"),

@@ -32,14 +32,6 @@ void pairPictures(Player& player) {
     }
 }
 
-Move takeFrom(Item holder, Item item) {
-    return {"take " + std::to_string(item.number) + " from " + std::to_string(holder.number), taken(item),
-            [=](Player& player) {
-                player.examine(holder);
-                player.take(item);
-            }};
-}
-
 }  // namespace
 
 Walkthrough level6Walkthrough() {
@@ -80,7 +72,7 @@ Walkthrough level6Walkthrough() {
                  }},
                 takeMove(pictureBox, "zoom3"),
                 {"pair the pictures", picturesPaired, pairPictures},
-                takeFrom(pictureBox, greenCup),
+                takeFromPanel(pictureBox, greenCup),
                 {"turn the stove's tiles", tilesUpright, turnTilesUpright},
                 takeMove(iceChestKey, "zoom10"),
                 useMove(iceChestOpen, "zoom5", iceChestKey, "hitstobj8"),
@@ -93,7 +85,7 @@ Walkthrough level6Walkthrough() {
                      player.examine(cake);
                      player.use(cakeKnife, "hitstobj10");
                  }},
-                takeFrom(cake, shutterHandle),
+                takeFromPanel(cake, shutterHandle),
                 useMove(handleFitted, "zoom9", shutterHandle, "hitstobj5"),
                 tapMove(shutterOpen, "zoom9", "ol"),
                 dialMove(cabinetOpen, "zoom12", "solve3.r", {2, 1, 3}),
@@ -126,7 +118,7 @@ Walkthrough level6Walkthrough() {
                      player.examine(tureen);
                      player.tap("cookerr.pl");
                  }},
-                takeFrom(tureen, doorKey),
+                takeFromPanel(tureen, doorKey),
                 useMove(never(), "zoom19", doorKey, "hitstobj9"),
             },
         .spent = {{cake, taken(shutterHandle)},
