@@ -12,6 +12,9 @@
 
 namespace harlowmere {
 
+/// How a tile that waits for its partner shows that it was pressed.
+inline constexpr Glow heldTile{.colour = 0xFFD23C, .blur = 12, .strength = 4, .quality = 3};
+
 struct TileSwap {
     std::string tiles;       ///< The path of the tiles, up to their numbers from 1.
     std::vector<int> start;  ///< A frame for each tile. With none, they are dealt at random.
@@ -19,7 +22,7 @@ struct TileSwap {
     /// If not 0, frames are alike when they leave the same remainder by this number.
     int kinds = 0;
     Condition needs;
-    std::optional<Glow> mark;  ///< On the first tile of a pair.
+    std::optional<Glow> mark = heldTile;  ///< On the first tile of a pair.
     Duration arming{};
     Duration testDelay{};
 

@@ -102,7 +102,6 @@ std::vector<Prop> props() {
     const TileSwap plateTiles{.tiles = "e",
                               .solution = {1, 1, 1, 1, 0, 0, 0, 0, 2, 2, 2, 2, 3, 3, 3, 3},
                               .kinds = 4,
-                              .mark = Glow{.blur = 10, .strength = 3, .quality = 3},
                               .testDelay = 2ms,
                               .onSolved = set(plateTilesMatched),
                               .finishDelay = 200ms,
