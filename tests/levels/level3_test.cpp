@@ -36,6 +36,26 @@ protected:
     const std::vector<Item>& items() const { return level.strip().items(); }
 };
 
+TEST_F(Level3, LeavingAViewPutsThePlainItemDownButAReadCardStaysRead) {
+    play({"s5: tap lock", "s5: take 10", "s16: tap shoe", "s16: take 9"});
+    player.examine(card);
+    player.closePanel();
+
+    player.visit("s5");
+    player.select(knife);
+    player.tap("back_btn");
+    EXPECT_FALSE(level.holds(held(knife))) << "back";
+
+    player.select(knife);
+    player.tap("backbutton");
+    EXPECT_FALSE(level.holds(held(knife))) << "the arrow";
+    ASSERT_TRUE(level.strip().icon(knife).glow());
+    EXPECT_EQ(level.strip().icon(knife).glow()->colour, 0xFFFFCCu) << "the pale mark of the item put down";
+
+    player.select(knife);
+    EXPECT_TRUE(level.holds(held(knife) && held(card)));
+}
+
 TEST_F(Level3, ASecondUseCostsNoOtherItemAndTheCloseUpKeepsUp) {
     player.playUntil(appleMoved);
     useTwice(knife, "pg1", "app1", "hit1");
