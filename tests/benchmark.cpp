@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <map>
 
 #include "platform/paint/painter.h"
@@ -102,6 +103,55 @@ private:
     Figures figures_;
 };
 
+/// The process's resident memory now and at its peak, in megabytes, as the kernel counts them.
+std::pair<double, double> residentAndPeak() {
+    std::ifstream status("/proc/self/status");
+    double resident = 0;
+    double peak = 0;
+    for (std::string key; status >> key;) {
+        double kilobytes = 0;
+        if (key == "VmRSS:" && status >> kilobytes) resident = kilobytes / 1024;
+        if (key == "VmHWM:" && status >> kilobytes) peak = kilobytes / 1024;
+    }
+    return {resident, peak};
+}
+
+/// Plays all nine levels twice in one game, as a player would who starts again from the end screen, and
+/// paints as the window does, to show whether the second run needs more memory than the first.
+void measureWholeGame(benchmark::State& state) {
+    GameArt art;
+    Painter painter(1920, 1080);
+    HeadlessGame game(art);
+    game.wait(3s);
+    const Finger finger(game.stage, 8);
+    std::vector<std::pair<double, double>> afterRun;
+    for (int run = 0; run < 2; ++run) {
+        for (int level = 1; level <= lastLevel; ++level) {
+            Player player(game, walkthroughOf(level), Player::Aim::quick);
+            player.eachFrame = [&] {
+                if (game.stage.takeChanged()) painter.paint(game.stage);
+                const std::optional<Duration> idle = game.stage.idleTime();
+                if (!idle || *idle > Painter::restingWait) painter.releaseForgotten();
+            };
+            player.finish();
+            if (level < lastLevel) finger.tap("nextbtnn");
+        }
+        finger.tap("nextbtnn1");
+        game.wait(1s);
+        afterRun.push_back(residentAndPeak());
+        if (game.screen() != "compage" || !finger.tap("Again_btn")) {
+            state.SkipWithError("the end screen was not reached");
+            return;
+        }
+        game.wait(1s);
+    }
+    while (state.KeepRunning()) state.SetIterationTime(0);
+    state.counters["resident after first run"] = afterRun[0].first;
+    state.counters["peak after first run"] = afterRun[0].second;
+    state.counters["resident after second run"] = afterRun[1].first;
+    state.counters["peak after second run"] = afterRun[1].second;
+}
+
 void report(benchmark::State& state, std::vector<Sample> samples) {
     if (samples.empty()) {
         state.SkipWithError("nothing of this kind happens in the level");
@@ -137,6 +187,10 @@ int main(int argc, char** argv) {
                 ->Unit(benchmark::kMillisecond);
         }
     }
+    benchmark::RegisterBenchmark("whole game/memory in MB", measureWholeGame)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,6 +2,10 @@
 
 #include <set>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "clip/stage.h"
 #include "platform/art/svg_drawing.h"
 #include "platform/paint/display_list.h"
@@ -83,7 +87,15 @@ public:
         tiles_.clear();
         halos_.clear();
         laid_.clear();
-        sprites_.endFrame(screensOfSprites * screen.width() * screen.height());
+        forgotten_ += sprites_.endFrame(screensOfSprites * screen.width() * screen.height());
+    }
+
+    void releaseForgotten() {
+        if (forgotten_ < screen.width() * screen.height()) return;
+        forgotten_ = 0;
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
     }
 
     const Rect screen;
@@ -226,6 +238,7 @@ private:
     std::vector<Tile> tiles_;
     std::vector<Task> halos_;
     std::vector<Laid> laid_;
+    double forgotten_ = 0;  ///< Pixels let go since the last release.
     Workers workers_;
 };
 
@@ -251,6 +264,10 @@ void Painter::paint(const Clip& clip, const Matrix& toImage, std::uint32_t groun
 
 bool Painter::drewAfresh() const {
     return implementation_->drewAfresh;
+}
+
+void Painter::releaseForgotten() {
+    implementation_->releaseForgotten();
 }
 
 cairo_surface_t* Painter::image() const {

@@ -13,6 +13,9 @@ namespace harlowmere {
 
 class Painter {
 public:
+    /// When nothing is due for longer than this, nothing is moving.
+    static constexpr Duration restingWait = std::chrono::milliseconds(100);
+
     Painter(int width, int height);
     ~Painter();
 
@@ -24,6 +27,10 @@ public:
     void paint(const Clip& clip, const Matrix& toImage, std::uint32_t ground);
     /// Whether the last painting drew anything from its vectors, rather than all from the cache.
     bool drewAfresh() const;
+    /// Hands back to the system the memory of the pictures that the cache has let go, once they come to a
+    /// screenful. The cache's pictures are drawn on every core, and what they leave behind when they go
+    /// would otherwise stay with the process. It can take some milliseconds, so call it when nothing moves.
+    void releaseForgotten();
     /// The last painting, as opaque 32-bit pixels.
     cairo_surface_t* image() const;
     bool writePng(const std::string& path) const;

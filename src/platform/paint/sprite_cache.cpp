@@ -45,7 +45,7 @@ std::shared_ptr<Sprite> SpriteCache::add(const std::string& key, const Rect& box
     return (entries_[key] = {std::make_shared<Sprite>(Sprite{box}), frame_}).sprite;
 }
 
-void SpriteCache::endFrame(double budgetInPixels) {
+double SpriteCache::endFrame(double budgetInPixels) {
     std::map<std::uint64_t, double, std::greater<>> pixelsByFrame;
     for (const auto& [key, entry] : entries_) {
         for (const Patch& patch : entry.sprite->patches) {
@@ -58,8 +58,13 @@ void SpriteCache::endFrame(double budgetInPixels) {
         if (budgetInPixels < 0) break;
         oldestKept = frame;
     }
+    double forgotten = 0;
+    for (const auto& [frame, pixels] : pixelsByFrame) {
+        if (frame < oldestKept) forgotten += pixels;
+    }
     std::erase_if(entries_, [&](const auto& entry) { return entry.second.lastUsed < oldestKept; });
     ++frame_;
+    return forgotten;
 }
 
 }  // namespace harlowmere

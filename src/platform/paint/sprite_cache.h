@@ -34,7 +34,8 @@ public:
     /// A sprite with no patches yet.
     std::shared_ptr<Sprite> add(const std::string& key, const Rect& box);
     /// Forgets the sprites longest unused until the rest fit the budget. Those of this frame always stay.
-    void endFrame(double budgetInPixels);
+    /// Returns the pixels forgotten.
+    double endFrame(double budgetInPixels);
 
 private:
     struct Entry {

@@ -92,8 +92,10 @@ void SdlHost::run(Stage& stage) {
         if (cursor != SDL_GetCursor()) SDL_SetCursor(cursor);
         for (const std::string& fault : stage.takeFaults()) std::cerr << "harlowmere: " << fault << '\n';
 
+        const std::optional<Duration> idle = stage.idleTime();
+        if (!idle || *idle > Painter::restingWait) painter_->releaseForgotten();
         SDL_Event event;
-        bool pending = SDL_WaitEventTimeout(&event, timeoutOf(stage.idleTime(), behind())) != 0;
+        bool pending = SDL_WaitEventTimeout(&event, timeoutOf(idle, behind())) != 0;
         stage.advance(behind());
         for (; pending; pending = SDL_PollEvent(&event) != 0) {
             if (event.type == SDL_QUIT) running_ = false;
