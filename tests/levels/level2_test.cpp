@@ -46,7 +46,7 @@ TEST_F(Level2, CloseUpsWorkByWhateverRoadTheyWereReached) {
     for (const Road& road :
          {Road{"s29", {"hit3s29", "hits12"}, "s1", "pg1"}, Road{"s20", {"hit4s20", "hits15"}, "s10", "pg2"},
           Road{"s20", {"hit7s20", "hits23"}, "s24", "pg2"}, Road{"pg2", {"hitma", "hit1s20"}, "s8", "pg2"},
-          Road{"pg2", {"hitm", "hits26"}, "s27", "pg2"}}) {
+          Road{"pg2", {"hitm", "hits26"}, "s27", "pg2"}, Road{"s29", {"hit5s29", "object4"}, "s7", "pg1"}}) {
         player.visit(road.from);
         tapAll(road.taps);
         EXPECT_EQ(view(), road.arrivesAt);

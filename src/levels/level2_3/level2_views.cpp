@@ -43,11 +43,12 @@ std::vector<View> views() {
         {.label = "s7", .onEntry = offer(reel)},
         {.label = "s9"},
         {.label = "s31", .onEntry = offerPiece(5)},
-        // The door, and its lock.
+        // The door, and its lock. The shelf above the strongbox is in sight, and its reel sparkles, so it
+        // leads to the shelf as well.
         {.label = "s29",
          .onEntry = {offer(ladder), inDressingRoom("hit1s29", "s9"),
                      inDressingRoom("hit2s29", "s28", doorOpen), inDressingRoom("hit3s29", "s12"),
-                     inDressingRoom("hit4s29", "s31")}},
+                     inDressingRoom("hit4s29", "s31"), inDressingRoom("hit5s29", "s7")}},
         {.label = "s28"},
 
         // By the time the cameo is set, the picture and the cupboard have given all they have.
