@@ -173,19 +173,38 @@ void report(benchmark::State& state, std::vector<Sample> samples) {
 int main(int argc, char** argv) {
     using namespace harlowmere;
     std::map<int, Figures> measured;
+    const auto measuredOf = [&measured](int level) -> Figures& {
+        if (!measured.contains(level)) measured[level] = Measurer(level).measure();
+        return measured[level];
+    };
+    const auto add = [](const std::string& name, auto run) {
+        benchmark::RegisterBenchmark(name.c_str(), run)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    };
+    const std::vector<std::string> figures{"level page",  "start", "first showing", "cached view",
+                                           "new picture", "step",  "tween frame"};
     for (int level = 1; level <= lastLevel; ++level) {
-        for (const char* figure :
-             {"level page", "start", "first showing", "cached view", "new picture", "step", "tween frame"}) {
-            const std::string name = "level" + std::to_string(level) + "/" + figure;
-            const auto run = [&measured, level, figure](benchmark::State& state) {
-                if (!measured.contains(level)) measured[level] = Measurer(level).measure();
-                report(state, measured[level][figure]);
-            };
-            benchmark::RegisterBenchmark(name.c_str(), run)
-                ->UseManualTime()
-                ->Iterations(1)
-                ->Unit(benchmark::kMillisecond);
+        for (const std::string& figure : figures) {
+            add("level" + std::to_string(level) + "/" + figure,
+                [&measuredOf, level, figure](benchmark::State& state) {
+                    report(state, measuredOf(level)[figure]);
+                });
         }
+    }
+    // Every sample of every level together, as a player meets them over the whole game.
+    for (const std::string& figure : figures) {
+        add("all levels/" + figure, [&measuredOf, figure](benchmark::State& state) {
+            std::vector<Sample> samples;
+            for (int level = 1; level <= lastLevel; ++level) {
+                for (const Sample& sample : measuredOf(level)[figure]) {
+                    samples.push_back(
+                        {sample.milliseconds, "level " + std::to_string(level) + " " + sample.place});
+                }
+            }
+            report(state, std::move(samples));
+        });
     }
     benchmark::RegisterBenchmark("whole game/memory in MB", measureWholeGame)
         ->UseManualTime()
