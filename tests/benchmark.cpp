@@ -167,44 +167,42 @@ void report(benchmark::State& state, std::vector<Sample> samples) {
     state.SetLabel(samples.back().place);
 }
 
+/// The samples of one level, or with level 0 those of every level together, as a player meets them over the
+/// whole game.
+std::vector<Sample> samplesOf(std::map<int, Figures>& measured, int level, const std::string& figure) {
+    std::vector<Sample> samples;
+    for (int each = 1; each <= lastLevel; ++each) {
+        if (level != 0 && each != level) continue;
+        if (!measured.contains(each)) measured[each] = Measurer(each).measure();
+        for (const Sample& sample : measured[each][figure]) {
+            samples.push_back(
+                {sample.milliseconds,
+                 level != 0 ? sample.place : "level " + std::to_string(each) + " " + sample.place});
+        }
+    }
+    return samples;
+}
+
 }  // namespace
 }  // namespace harlowmere
 
 int main(int argc, char** argv) {
     using namespace harlowmere;
     std::map<int, Figures> measured;
-    const auto measuredOf = [&measured](int level) -> Figures& {
-        if (!measured.contains(level)) measured[level] = Measurer(level).measure();
-        return measured[level];
-    };
-    const auto add = [](const std::string& name, auto run) {
-        benchmark::RegisterBenchmark(name.c_str(), run)
-            ->UseManualTime()
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond);
-    };
-    const std::vector<std::string> figures{"level page",  "start", "first showing", "cached view",
-                                           "new picture", "step",  "tween frame"};
-    for (int level = 1; level <= lastLevel; ++level) {
-        for (const std::string& figure : figures) {
-            add("level" + std::to_string(level) + "/" + figure,
-                [&measuredOf, level, figure](benchmark::State& state) {
-                    report(state, measuredOf(level)[figure]);
-                });
+    for (int level = 1; level <= lastLevel + 1; ++level) {
+        for (const char* figure :
+             {"level page", "start", "first showing", "cached view", "new picture", "step", "tween frame"}) {
+            const int shown = level <= lastLevel ? level : 0;
+            const std::string name =
+                (shown != 0 ? "level" + std::to_string(shown) : "all levels") + "/" + figure;
+            const auto run = [&measured, shown, figure](benchmark::State& state) {
+                report(state, samplesOf(measured, shown, figure));
+            };
+            benchmark::RegisterBenchmark(name.c_str(), run)
+                ->UseManualTime()
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond);
         }
-    }
-    // Every sample of every level together, as a player meets them over the whole game.
-    for (const std::string& figure : figures) {
-        add("all levels/" + figure, [&measuredOf, figure](benchmark::State& state) {
-            std::vector<Sample> samples;
-            for (int level = 1; level <= lastLevel; ++level) {
-                for (const Sample& sample : measuredOf(level)[figure]) {
-                    samples.push_back(
-                        {sample.milliseconds, "level " + std::to_string(level) + " " + sample.place});
-                }
-            }
-            report(state, std::move(samples));
-        });
     }
     benchmark::RegisterBenchmark("whole game/memory in MB", measureWholeGame)
         ->UseManualTime()
