@@ -92,8 +92,10 @@ TEST_F(Kitchen, ThePlateTakesEachQuartersTilesInAnyOrder) {
     player.playUntil(plateTilesOut);
     player.tap("e1");
     EXPECT_TRUE(player.clip("e1").glow());
+    EXPECT_LT(player.clip("e1").alpha(), 1) << "a held tile is lifted";
     player.tap("e1");
     EXPECT_FALSE(player.clip("e1").glow());
+    EXPECT_EQ(player.clip("e1").alpha(), 1);
     player.swapTiles("e", {13, 9, 5, 1, 8, 4, 16, 12, 14, 2, 10, 6, 7, 15, 3, 11});
     game.wait(202ms);
     EXPECT_TRUE(player.canReach("object14"));

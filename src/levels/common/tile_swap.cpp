@@ -39,15 +39,21 @@ private:
     void press(Clip& pressed) {
         if (held_ == 0) {
             held_ = pressed.number();
-            pressed.setGlow(plan_.mark);
+            mark(pressed, true);
         } else {
             Clip& first = tile(std::exchange(held_, 0));
             const int firstFrame = first.currentFrame();
-            first.setGlow(std::nullopt);
+            mark(first, false);
             first.gotoAndStop(pressed.currentFrame());
             pressed.gotoAndStop(firstFrame);
         }
         whileUnsolved(plan_.testDelay, &RunningSwap::test);
+    }
+
+    void mark(Clip& tile, bool held) const {
+        if (!plan_.mark) return;
+        tile.setGlow(held ? plan_.mark : std::nullopt);
+        tile.setAlpha(held ? heldTileAlpha : 1);
     }
 
     void test() {
@@ -60,7 +66,7 @@ private:
         solved_ = true;
         for (number = 1; number <= count(); ++number) {
             tile(number).disarm();
-            tile(number).setGlow(std::nullopt);
+            mark(tile(number), false);
         }
         run(plan_.onSolved);
         after(plan_.finishDelay, [this] { run(plan_.finish); });
