@@ -53,6 +53,8 @@ private:
         const Finger finger(game.stage, 8);
         game.wait(3s);
         painter_.paint(game.stage);
+        // As the window does once the title is still.
+        if (painter_.paintAhead(game.stage)) painter_.paint(game.stage);
         time("level page", "play_btn", game.stage, [&] { finger.tap("play_btn"); });
         while (!finger.reach(button) && finger.tap("prevlevel")) {
             for (int frame = 0; frame < 66; ++frame)
@@ -131,7 +133,12 @@ void measureWholeGame(benchmark::State& state) {
             player.eachFrame = [&] {
                 if (game.stage.takeChanged()) painter.paint(game.stage);
                 const std::optional<Duration> idle = game.stage.idleTime();
-                if (!idle || *idle > Painter::restingWait) painter.releaseForgotten();
+                if (idle && *idle <= Painter::restingWait) return;
+                if (painter.paintAhead(game.stage)) {
+                    painter.paint(game.stage);
+                } else {
+                    painter.releaseForgotten();
+                }
             };
             player.finish();
             if (level < lastLevel) finger.tap("nextbtnn");

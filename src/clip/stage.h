@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "clip/clip.h"
@@ -46,6 +47,12 @@ public:
     bool wantsHandCursor() const;
     /// Whether the picture has changed since this was last asked.
     bool takeChanged();
+    /// Pictures that a listener expects to show soon, to be drawn ahead of time while nothing moves. They
+    /// stand apart from the display and take no input.
+    std::vector<std::shared_ptr<Clip>> takeForeseen() { return std::exchange(foreseen_, {}); }
+
+    /// For listeners: a clip apart from the display that shows what is likely to come next.
+    void foresee(std::shared_ptr<Clip> clip) { foreseen_.push_back(std::move(clip)); }
 
     // Faults are disagreements between code and art. The game goes on, and a test fails.
 
@@ -76,6 +83,7 @@ private:
     Chain pressed_;
     Point pointer_{-1, -1};
     bool changed_ = true;
+    std::vector<std::shared_ptr<Clip>> foreseen_;
     std::vector<std::string> faults_;
 };
 

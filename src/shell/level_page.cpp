@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
+#include "clip/stage.h"
 #include "shell/screens.h"
 
 namespace harlowmere {
@@ -37,19 +39,36 @@ void turn(Clip& root, int pages) {
     if (page >= 1 && page <= pageCount) goToPage(root, page, turnTime);
 }
 
+/// The page as it first shows, before anything is armed.
+void layOut(Clip& root, const Bookmark& bookmark) {
+    for (int level = 1; level <= levelCount; ++level) strip(root).child("levl", level).gotoAndStop(openFrame);
+    const int page = openingPage(bookmark);
+    root.child("nextlevel").setVisible(page > 1);
+    root.child("prevlevel").setVisible(page < pageCount);
+    strip(root).setX(pageX.at(static_cast<std::size_t>(page - 1)));
+}
+
 }  // namespace
 
+void foreseeLevelPage(Stage& stage, const Bookmark& bookmark) {
+    const auto page = std::make_shared<Clip>(stage, screens::rootSymbol, "");
+    page->gotoAndStop(screens::levelPage);
+    layOut(*page, bookmark);
+    stage.foresee(page);
+}
+
 void showLevelPage(Clip& root, Bookmark& bookmark) {
+    layOut(root, bookmark);
     root.child("nextlevel").arm(EventType::press, "nextfunction", [&root](const Event&) { turn(root, -1); });
     root.child("prevlevel").arm(EventType::press, "prevlevelfun", [&root](const Event&) { turn(root, +1); });
     for (int level = 1; level <= levelCount; ++level) {
         Clip& button = strip(root).child("levl", level);
-        button.gotoAndStop(openFrame);
         button.arm(EventType::press, "levelSelected", [&root, &bookmark, level](const Event&) {
             bookmark.lev = level;
             root.gotoAndStop(screens::runningLevel);
         });
     }
+    // Also ends whatever turn of the strip was under way when the page was last left.
     goToPage(root, openingPage(bookmark), Duration::zero());
 }
 

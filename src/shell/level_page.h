@@ -9,4 +9,8 @@ namespace harlowmere {
 /// page, or on the next if that page has been finished.
 void showLevelPage(Clip& root, Bookmark& bookmark);
 
+/// Asks for the level page as the title's play button will show it to be drawn ahead of time, since its
+/// pictures of the rooms are costly to draw the first time.
+void foreseeLevelPage(Stage& stage, const Bookmark& bookmark);
+
 }  // namespace harlowmere

@@ -5,13 +5,14 @@
 #include "shell/level_page.h"
 #include "shell/preloader_class.h"
 #include "shell/result_screens.h"
+#include "shell/screens.h"
 #include "shell/settings.h"
 #include "shell/title_screen.h"
 
 namespace harlowmere {
 
 Mainclass::Mainclass(Stage& stage, const Services& services, LevelFactory levels)
-    : Clip(stage, "shell/root.svg#root", "root"),
+    : Clip(stage, screens::rootSymbol, "root"),
       language_(services.assets, services.store),
       progress_(services.store),
       music_(services.sound),

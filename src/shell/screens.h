@@ -5,6 +5,9 @@
 
 namespace harlowmere::screens {
 
+/// The symbol whose frames are the screens.
+constexpr std::string_view rootSymbol = "shell/root.svg#root";
+
 constexpr std::string_view title = "playPage";
 constexpr std::string_view levelPage = "levelpage";
 constexpr std::string_view runningLevel = "addlevel";

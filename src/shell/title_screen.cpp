@@ -2,6 +2,7 @@
 
 #include "shell/buttons.h"
 #include "shell/language_box.h"
+#include "shell/level_page.h"
 #include "shell/screens.h"
 #include "shell/settings.h"
 
@@ -14,6 +15,9 @@ void showTitleScreen(Clip& root, PlayerLanguage& language, Bookmark& bookmark, M
         bookmark.lev = 1;
         root.gotoAndStop(screens::levelPage);
     });
+    Bookmark afterPlay = bookmark;
+    afterPlay.lev = 1;
+    foreseeLevelPage(root.stage(), afterPlay);
     root.child("more_btn").arm(EventType::click, "decorefun", opens(application, settings::makerPage));
     music.play();
     music.followActivation(root);

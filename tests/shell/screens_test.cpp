@@ -157,5 +157,21 @@ TEST_F(Screens, EveryControlHasRoomForAFinger) {
     measure();
 }
 
+TEST_F(Screens, TheTitleForeseesTheLevelPageThatPlayOpens) {
+    load();
+    ASSERT_EQ(screen(), "playPage");
+    const auto foreseen = game->stage.takeForeseen();
+    ASSERT_EQ(foreseen.size(), 1U);
+    Clip& page = *foreseen.front();
+    EXPECT_EQ(page.currentLabel(), "levelpage");
+    EXPECT_EQ(page.parent(), nullptr) << "it stands apart from the display";
+
+    tap("play_btn");
+    EXPECT_EQ(page.child("coml.comlevel").x(), clip("coml.comlevel").x());
+    EXPECT_EQ(page.child("coml.comlevel.levl1").currentFrame(), clip("coml.comlevel.levl1").currentFrame());
+    EXPECT_EQ(page.child("prevlevel").visible(), clip("prevlevel").visible());
+    EXPECT_THAT(game->stage.takeForeseen(), IsEmpty()) << "only the title foresees";
+}
+
 }  // namespace
 }  // namespace harlowmere

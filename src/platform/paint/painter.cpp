@@ -266,6 +266,14 @@ bool Painter::drewAfresh() const {
     return implementation_->drewAfresh;
 }
 
+bool Painter::paintAhead(Stage& stage) {
+    const auto foreseen = stage.takeForeseen();
+    for (const auto& clip : foreseen) {
+        paint(*clip, Matrix::scaling(width() / Stage::width, height() / Stage::height), 0x000000);
+    }
+    return !foreseen.empty();
+}
+
 void Painter::releaseForgotten() {
     implementation_->releaseForgotten();
 }

@@ -27,6 +27,10 @@ public:
     void paint(const Clip& clip, const Matrix& toImage, std::uint32_t ground);
     /// Whether the last painting drew anything from its vectors, rather than all from the cache.
     bool drewAfresh() const;
+    /// Draws into the cache what the stage foresees, where the picture that shows it will find it. True if it
+    /// drew anything: the image is then not the stage's until it is painted again. Call it when nothing
+    /// moves.
+    bool paintAhead(Stage& stage);
     /// Hands back to the system the memory of the pictures that the cache has let go, once they come to a
     /// screenful. The cache's pictures are drawn on every core, and what they leave behind when they go
     /// would otherwise stay with the process. It can take some milliseconds, so call it when nothing moves.
