@@ -51,14 +51,19 @@ private:
         HeadlessGame game(art_);
         const std::string button = "levl" + std::to_string(number_);
         const Finger finger(game.stage, 8);
+        // As the window does once the screen is still.
+        const auto settle = [&] {
+            if (painter_.paintAhead(game.stage)) painter_.paint(game.stage);
+        };
         game.wait(3s);
         painter_.paint(game.stage);
-        // As the window does once the title is still.
-        if (painter_.paintAhead(game.stage)) painter_.paint(game.stage);
+        settle();
         time("level page", "play_btn", game.stage, [&] { finger.tap("play_btn"); });
+        settle();
         while (!finger.reach(button) && finger.tap("prevlevel")) {
             for (int frame = 0; frame < 66; ++frame)
                 time("level page", "prevlevel", game.stage, [&] { game.wait(16667us); });
+            settle();
         }
         const Point place = finger.reach(button).value().centre;
         time("start", button, game.stage, [&] {

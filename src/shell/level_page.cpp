@@ -25,11 +25,30 @@ int openingPage(const Bookmark& bookmark) {
     return page < pageCount && bookmark.myb.test(static_cast<std::size_t>(page)) ? page + 1 : page;
 }
 
-void goToPage(Clip& root, int page, Duration time) {
+/// The page at rest, before anything is armed.
+void layOut(Clip& root, int page) {
+    for (int level = 1; level <= levelCount; ++level) strip(root).child("levl", level).gotoAndStop(openFrame);
     // The arrows are named for the way the strip moves: `nextlevel` leads to the lower levels.
     root.child("nextlevel").setVisible(page > 1);
     root.child("prevlevel").setVisible(page < pageCount);
+    strip(root).setX(pageX.at(static_cast<std::size_t>(page - 1)));
+}
+
+void foreseePage(Stage& stage, int page) {
+    const auto preview = std::make_shared<Clip>(stage, screens::rootSymbol, "");
+    preview->gotoAndStop(screens::levelPage);
+    layOut(*preview, page);
+    stage.foresee(preview);
+}
+
+void goToPage(Clip& root, int page, Duration time) {
+    root.child("nextlevel").setVisible(page > 1);
+    root.child("prevlevel").setVisible(page < pageCount);
     strip(root).tween({.time = time, .x = pageX.at(static_cast<std::size_t>(page - 1))});
+    // A turn draws the rooms that slide in as they first appear, unless they are drawn already.
+    for (const int near : {page - 1, page + 1}) {
+        if (near >= 1 && near <= pageCount) foreseePage(root.stage(), near);
+    }
 }
 
 void turn(Clip& root, int pages) {
@@ -39,26 +58,14 @@ void turn(Clip& root, int pages) {
     if (page >= 1 && page <= pageCount) goToPage(root, page, turnTime);
 }
 
-/// The page as it first shows, before anything is armed.
-void layOut(Clip& root, const Bookmark& bookmark) {
-    for (int level = 1; level <= levelCount; ++level) strip(root).child("levl", level).gotoAndStop(openFrame);
-    const int page = openingPage(bookmark);
-    root.child("nextlevel").setVisible(page > 1);
-    root.child("prevlevel").setVisible(page < pageCount);
-    strip(root).setX(pageX.at(static_cast<std::size_t>(page - 1)));
-}
-
 }  // namespace
 
 void foreseeLevelPage(Stage& stage, const Bookmark& bookmark) {
-    const auto page = std::make_shared<Clip>(stage, screens::rootSymbol, "");
-    page->gotoAndStop(screens::levelPage);
-    layOut(*page, bookmark);
-    stage.foresee(page);
+    foreseePage(stage, openingPage(bookmark));
 }
 
 void showLevelPage(Clip& root, Bookmark& bookmark) {
-    layOut(root, bookmark);
+    layOut(root, openingPage(bookmark));
     root.child("nextlevel").arm(EventType::press, "nextfunction", [&root](const Event&) { turn(root, -1); });
     root.child("prevlevel").arm(EventType::press, "prevlevelfun", [&root](const Event&) { turn(root, +1); });
     for (int level = 1; level <= levelCount; ++level) {

@@ -157,7 +157,7 @@ TEST_F(Screens, EveryControlHasRoomForAFinger) {
     measure();
 }
 
-TEST_F(Screens, TheTitleForeseesTheLevelPageThatPlayOpens) {
+TEST_F(Screens, EachScreenForeseesThePagesThatCanComeNext) {
     load();
     ASSERT_EQ(screen(), "playPage");
     const auto foreseen = game->stage.takeForeseen();
@@ -170,7 +170,15 @@ TEST_F(Screens, TheTitleForeseesTheLevelPageThatPlayOpens) {
     EXPECT_EQ(page.child("coml.comlevel").x(), clip("coml.comlevel").x());
     EXPECT_EQ(page.child("coml.comlevel.levl1").currentFrame(), clip("coml.comlevel.levl1").currentFrame());
     EXPECT_EQ(page.child("prevlevel").visible(), clip("prevlevel").visible());
-    EXPECT_THAT(game->stage.takeForeseen(), IsEmpty()) << "only the title foresees";
+
+    // The page foresees its neighbour, so that a turn finds the next rooms drawn.
+    const auto next = game->stage.takeForeseen();
+    ASSERT_EQ(next.size(), 1U);
+    EXPECT_EQ(next.front()->child("coml.comlevel").x(), -1000);
+    tap("prevlevel");
+    wait(2s);
+    EXPECT_EQ(clip("coml.comlevel").x(), -1000);
+    EXPECT_EQ(game->stage.takeForeseen().size(), 2U) << "the pages on either side";
 }
 
 }  // namespace
