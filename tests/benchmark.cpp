@@ -76,6 +76,9 @@ private:
         HeadlessGame game(art_);
         const Player player(game, walkthroughOf(number_), Player::Aim::quick);
         Level& level = player.level();
+        // As the window does: the first view, and what it foresees once it is still.
+        painter_.paint(game.stage);
+        if (painter_.paintAhead(game.stage)) painter_.paint(game.stage);
         for (const View& view : level.plan().views) {
             if (&view == &level.plan().views.front()) continue;
             time("first showing", view.label, game.stage, [&] { level.gotoAndStop(view.label); });

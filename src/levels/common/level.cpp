@@ -8,8 +8,7 @@
 namespace harlowmere {
 
 Level::Level(const LevelContext& context, const LevelRules& rules, LevelPlan plan)
-    : Clip(context.stage, "level" + std::to_string(plan.number) + "/views.svg#level",
-           "level" + std::to_string(plan.number)),
+    : Clip(context.stage, symbolOf(plan.number), "level" + std::to_string(plan.number)),
       rules_(rules),
       plan_(std::move(plan)),
       root_(context.root),

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "clip/clip.h"
@@ -40,6 +41,9 @@ struct LevelRules {
 
 class Level : public Clip {
 public:
+    /// The symbol whose frames are the level's views.
+    static std::string symbolOf(int number) { return "level" + std::to_string(number) + "/views.svg#level"; }
+
     const LevelRules& rules() const { return rules_; }
     const LevelPlan& plan() const { return plan_; }
     RootView& root() const { return *root_; }

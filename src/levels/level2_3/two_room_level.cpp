@@ -1,6 +1,9 @@
 #include "levels/level2_3/two_room_level.h"
 
+#include <memory>
 #include <utility>
+
+#include "clip/stage.h"
 
 namespace harlowmere::level2_3 {
 namespace {
@@ -34,13 +37,24 @@ TwoRoomLevel::TwoRoomLevel(const LevelContext& context, LevelPlan plan, Point pa
     : Level(context, rulesWith(panelPlace), std::move(plan)) {}
 
 void TwoRoomLevel::enterView(const View& view) {
-    if (view.label == "pg1")
+    if (view.label == "pg1") {
         armControl(child("backbutton"), "backfunc", [this](const Event&) { changeRoom("pg2"); });
+        foreseeSecondRoom();
+    }
     if (view.label == "pg2")
         armControl(child("pre_btn"), "prefunc", [this](const Event&) { changeRoom("pg1"); });
     if (std::exchange(gamestart_, true)) return;
     root().coverOptions(false);
     root().startClock();
+}
+
+void TwoRoomLevel::foreseeSecondRoom() {
+    // The second room is the costliest view to show for the first time, and the player crosses to it only
+    // after a look round the first, so it is drawn meanwhile: as it stands, but for the state of its props.
+    if (std::exchange(foresawSecondRoom_, true)) return;
+    const auto room = std::make_shared<Clip>(stage(), symbolOf(plan().number), "");
+    room->gotoAndStop("pg2");
+    stage().foresee(room);
 }
 
 void TwoRoomLevel::changeRoom(std::string_view room) {
