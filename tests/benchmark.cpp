@@ -53,7 +53,7 @@ private:
         const Finger finger(game.stage, 8);
         // As the window does once the screen is still.
         const auto settle = [&] {
-            if (painter_.paintAhead(game.stage)) painter_.paint(game.stage);
+            if (painter_.rest(game.stage)) painter_.paint(game.stage);
         };
         game.wait(3s);
         painter_.paint(game.stage);
@@ -78,7 +78,7 @@ private:
         Level& level = player.level();
         // As the window does: the first view, and what it foresees once it is still.
         painter_.paint(game.stage);
-        if (painter_.paintAhead(game.stage)) painter_.paint(game.stage);
+        if (painter_.rest(game.stage)) painter_.paint(game.stage);
         for (const View& view : level.plan().views) {
             if (&view == &level.plan().views.front()) continue;
             time("first showing", view.label, game.stage, [&] { level.gotoAndStop(view.label); });
@@ -141,12 +141,8 @@ void measureWholeGame(benchmark::State& state) {
             player.eachFrame = [&] {
                 if (game.stage.takeChanged()) painter.paint(game.stage);
                 const std::optional<Duration> idle = game.stage.idleTime();
-                if (idle && *idle <= Painter::restingWait) return;
-                if (painter.paintAhead(game.stage)) {
+                if ((!idle || *idle > Painter::restingWait) && painter.rest(game.stage))
                     painter.paint(game.stage);
-                } else {
-                    painter.releaseForgotten();
-                }
             };
             player.finish();
             if (level < lastLevel) finger.tap("nextbtnn");

@@ -115,6 +115,13 @@ bool Stage::takeChanged() {
     return std::exchange(changed_, false);
 }
 
+Clip& Stage::foresee(std::string_view symbolName) {
+    // A host that never draws ahead, such as a test's, must not gather them for ever.
+    constexpr std::size_t kept = 4;
+    if (foreseen_.size() == kept) foreseen_.erase(foreseen_.begin());
+    return *foreseen_.emplace_back(std::make_shared<Clip>(*this, symbolName, ""));
+}
+
 void Stage::fault(std::string message) {
     faults_.push_back(std::move(message));
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -51,8 +52,9 @@ public:
     /// stand apart from the display and take no input.
     std::vector<std::shared_ptr<Clip>> takeForeseen() { return std::exchange(foreseen_, {}); }
 
-    /// For listeners: a clip apart from the display that shows what is likely to come next.
-    void foresee(std::shared_ptr<Clip> clip) { foreseen_.push_back(std::move(clip)); }
+    /// For listeners: a clip of the symbol apart from the display, to be set out as what is likely to show
+    /// next. Only the latest few are kept for the host.
+    Clip& foresee(std::string_view symbolName);
 
     // Faults are disagreements between code and art. The game goes on, and a test fails.
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 
 #include "clip/stage.h"
 #include "shell/screens.h"
@@ -25,26 +24,32 @@ int openingPage(const Bookmark& bookmark) {
     return page < pageCount && bookmark.myb.test(static_cast<std::size_t>(page)) ? page + 1 : page;
 }
 
-/// The page at rest, before anything is armed.
-void layOut(Clip& root, int page) {
-    for (int level = 1; level <= levelCount; ++level) strip(root).child("levl", level).gotoAndStop(openFrame);
+double xOf(int page) {
+    return pageX.at(static_cast<std::size_t>(page - 1));
+}
+
+void showArrows(Clip& root, int page) {
     // The arrows are named for the way the strip moves: `nextlevel` leads to the lower levels.
     root.child("nextlevel").setVisible(page > 1);
     root.child("prevlevel").setVisible(page < pageCount);
-    strip(root).setX(pageX.at(static_cast<std::size_t>(page - 1)));
+}
+
+/// The page at rest, before anything is armed.
+void layOut(Clip& root, int page) {
+    for (int level = 1; level <= levelCount; ++level) strip(root).child("levl", level).gotoAndStop(openFrame);
+    showArrows(root, page);
+    strip(root).setX(xOf(page));
 }
 
 void foreseePage(Stage& stage, int page) {
-    const auto preview = std::make_shared<Clip>(stage, screens::rootSymbol, "");
-    preview->gotoAndStop(screens::levelPage);
-    layOut(*preview, page);
-    stage.foresee(preview);
+    Clip& preview = stage.foresee(screens::rootSymbol);
+    preview.gotoAndStop(screens::levelPage);
+    layOut(preview, page);
 }
 
 void goToPage(Clip& root, int page, Duration time) {
-    root.child("nextlevel").setVisible(page > 1);
-    root.child("prevlevel").setVisible(page < pageCount);
-    strip(root).tween({.time = time, .x = pageX.at(static_cast<std::size_t>(page - 1))});
+    showArrows(root, page);
+    strip(root).tween({.time = time, .x = xOf(page)});
     // A turn draws the rooms that slide in as they first appear, unless they are drawn already.
     for (const int near : {page - 1, page + 1}) {
         if (near >= 1 && near <= pageCount) foreseePage(root.stage(), near);

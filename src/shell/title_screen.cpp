@@ -11,13 +11,16 @@ namespace harlowmere {
 void showTitleScreen(Clip& root, PlayerLanguage& language, Bookmark& bookmark, Music& music,
                      Application& application) {
     startfunloc(root, language);
-    root.child("play_btn").arm(EventType::press, "playfun", [&root, &bookmark](const Event&) {
-        bookmark.lev = 1;
+    // Play opens the level page on the first level's page.
+    const auto played = [](Bookmark played) {
+        played.lev = 1;
+        return played;
+    };
+    root.child("play_btn").arm(EventType::press, "playfun", [&root, &bookmark, played](const Event&) {
+        bookmark = played(bookmark);
         root.gotoAndStop(screens::levelPage);
     });
-    Bookmark afterPlay = bookmark;
-    afterPlay.lev = 1;
-    foreseeLevelPage(root.stage(), afterPlay);
+    foreseeLevelPage(root.stage(), played(bookmark));
     root.child("more_btn").arm(EventType::click, "decorefun", opens(application, settings::makerPage));
     music.play();
     music.followActivation(root);

@@ -1,6 +1,5 @@
 #include "levels/level2_3/two_room_level.h"
 
-#include <memory>
 #include <utility>
 
 #include "clip/stage.h"
@@ -52,9 +51,7 @@ void TwoRoomLevel::foreseeSecondRoom() {
     // The second room is the costliest view to show for the first time, and the player crosses to it only
     // after a look round the first, so it is drawn meanwhile: as it stands, but for the state of its props.
     if (std::exchange(foresawSecondRoom_, true)) return;
-    const auto room = std::make_shared<Clip>(stage(), symbolOf(plan().number), "");
-    room->gotoAndStop("pg2");
-    stage().foresee(room);
+    stage().foresee(symbolOf(plan().number)).gotoAndStop("pg2");
 }
 
 void TwoRoomLevel::changeRoom(std::string_view room) {

@@ -250,12 +250,16 @@ int Painter::width() const {
     return cairo_image_surface_get_width(image());
 }
 
+Matrix Painter::stageToImage() const {
+    return Matrix::scaling(width() / Stage::width, height() / Stage::height);
+}
+
 int Painter::height() const {
     return cairo_image_surface_get_height(image());
 }
 
 void Painter::paint(const Stage& stage) {
-    paint(stage.display(), Matrix::scaling(width() / Stage::width, height() / Stage::height), 0x000000);
+    paint(stage.display(), stageToImage(), 0x000000);
 }
 
 void Painter::paint(const Clip& clip, const Matrix& toImage, std::uint32_t ground) {
@@ -266,16 +270,11 @@ bool Painter::drewAfresh() const {
     return implementation_->drewAfresh;
 }
 
-bool Painter::paintAhead(Stage& stage) {
+bool Painter::rest(Stage& stage) {
     const auto foreseen = stage.takeForeseen();
-    for (const auto& clip : foreseen) {
-        paint(*clip, Matrix::scaling(width() / Stage::width, height() / Stage::height), 0x000000);
-    }
+    for (const auto& clip : foreseen) paint(*clip, stageToImage(), 0x000000);
+    if (foreseen.empty()) implementation_->releaseForgotten();
     return !foreseen.empty();
-}
-
-void Painter::releaseForgotten() {
-    implementation_->releaseForgotten();
 }
 
 cairo_surface_t* Painter::image() const {

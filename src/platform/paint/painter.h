@@ -27,19 +27,19 @@ public:
     void paint(const Clip& clip, const Matrix& toImage, std::uint32_t ground);
     /// Whether the last painting drew anything from its vectors, rather than all from the cache.
     bool drewAfresh() const;
-    /// Draws into the cache what the stage foresees, where the picture that shows it will find it. True if it
-    /// drew anything: the image is then not the stage's until it is painted again. Call it when nothing
-    /// moves.
-    bool paintAhead(Stage& stage);
-    /// Hands back to the system the memory of the pictures that the cache has let go, once they come to a
-    /// screenful. The cache's pictures are drawn on every core, and what they leave behind when they go
-    /// would otherwise stay with the process. It can take some milliseconds, so call it when nothing moves.
-    void releaseForgotten();
+    /// What to do while nothing moves, which can take some milliseconds. It draws into the cache what the
+    /// stage foresees, where the picture that shows it will find it, and returns true: the image is then not
+    /// the stage's until it is painted again. With nothing foreseen, it hands back to the system the memory
+    /// of the pictures that the cache has let go, once they come to a screenful: they were drawn on every
+    /// core, and what they leave behind would otherwise stay with the process.
+    bool rest(Stage& stage);
     /// The last painting, as opaque 32-bit pixels.
     cairo_surface_t* image() const;
     bool writePng(const std::string& path) const;
 
 private:
+    Matrix stageToImage() const;
+
     class Implementation;
     std::unique_ptr<Implementation> implementation_;
 };

@@ -52,15 +52,16 @@ double SpriteCache::endFrame(double budgetInPixels) {
             pixelsByFrame[entry.lastUsed] += patch.box.width() * patch.box.height();
         }
     }
+    // From the newest: once the budget is spent, every older frame's sprites go.
     std::uint64_t oldestKept = frame_;
-    for (const auto& [frame, pixels] : pixelsByFrame) {
-        budgetInPixels -= pixels;
-        if (budgetInPixels < 0) break;
-        oldestKept = frame;
-    }
     double forgotten = 0;
     for (const auto& [frame, pixels] : pixelsByFrame) {
-        if (frame < oldestKept) forgotten += pixels;
+        budgetInPixels -= pixels;
+        if (budgetInPixels < 0) {
+            forgotten += pixels;
+        } else {
+            oldestKept = frame;
+        }
     }
     std::erase_if(entries_, [&](const auto& entry) { return entry.second.lastUsed < oldestKept; });
     ++frame_;

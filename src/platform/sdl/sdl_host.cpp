@@ -93,12 +93,9 @@ void SdlHost::run(Stage& stage) {
         for (const std::string& fault : stage.takeFaults()) std::cerr << "harlowmere: " << fault << '\n';
 
         const std::optional<Duration> idle = stage.idleTime();
-        if (!idle || *idle > Painter::restingWait) {
-            if (painter_->paintAhead(stage)) {
-                exposed = true;
-                continue;
-            }
-            painter_->releaseForgotten();
+        if ((!idle || *idle > Painter::restingWait) && painter_->rest(stage)) {
+            exposed = true;
+            continue;
         }
         SDL_Event event;
         bool pending = SDL_WaitEventTimeout(&event, timeoutOf(idle, behind())) != 0;
