@@ -86,6 +86,11 @@ TEST(Painter, ShowsFramesAlphaGlowsAndWhatSlidesIntoSight) {
     card.setGlow(Glow{.colour = 0x00FF00, .blur = 10, .strength = 5, .quality = 2});
     EXPECT_EQ(painted(150, 150), 0x0000FFU);
     EXPECT_EQ(painted(98, 150), 0x00FF00U);
+    // An inner glow lights the card's rim, over the card, and nothing around it.
+    card.setGlow(Glow{.colour = 0x00FF00, .blur = 10, .strength = 5, .quality = 2, .inner = true});
+    EXPECT_EQ(painted(101, 150), 0x00FF00U);
+    EXPECT_EQ(painted(150, 150), 0x0000FFU);
+    EXPECT_EQ(painted(98, 150), 0U);
     card.setGlow(std::nullopt);
     card.setAlpha(0.5);
     EXPECT_NEAR(painted(150, 150), 0x80, 1);

@@ -12,10 +12,10 @@
 
 namespace harlowmere {
 
-/// How a tile that waits for its partner shows that it was pressed. Its neighbours cover much of the glow, so
-/// it is also lifted, as a tile is when it is picked up.
-inline constexpr Glow heldTile{.colour = 0xFFD23C, .blur = 12, .strength = 4, .quality = 3};
-inline constexpr double heldTileAlpha = 0.6;
+/// How a tile that waits for its partner shows that it was pressed: lit from its edge inward, since its
+/// neighbours would cover a glow around it, and faded a little, as if it were lifted.
+inline constexpr Glow heldTile{.colour = 0xFFD23C, .blur = 14, .strength = 3, .quality = 2, .inner = true};
+inline constexpr double heldTileAlpha = 0.8;
 
 struct TileSwap {
     std::string tiles;       ///< The path of the tiles, up to their numbers from 1.

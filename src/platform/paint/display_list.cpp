@@ -23,7 +23,7 @@ void collect(const Clip& clip, DisplayItem shared, std::vector<DisplayItem>& ite
     if (clip.glow()) {
         std::vector<DisplayItem> halos(items.begin() + first, items.end());
         for (DisplayItem& item : halos) item.halo = &*clip.glow();
-        items.insert(items.begin() + first, halos.begin(), halos.end());
+        items.insert(clip.glow()->inner ? items.end() : items.begin() + first, halos.begin(), halos.end());
     }
 }
 

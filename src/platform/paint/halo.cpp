@@ -42,15 +42,25 @@ void paintHalo(Sprite& halo, const Sprite& source, const Glow& glow, double scal
 
     unsigned char* pixels = cairo_image_surface_get_data(mask.get());
     const std::ptrdiff_t stride = cairo_image_surface_get_stride(mask.get());
+    const std::ptrdiff_t size = height * stride;
+    // An inner glow is the light of what lies outside the silhouette, seen only within it.
+    const std::vector<unsigned char> inside =
+        glow.inner ? std::vector(pixels, pixels + size) : std::vector<unsigned char>{};
+    if (glow.inner)
+        std::transform(pixels, pixels + size, pixels, [](unsigned char value) { return 255 - value; });
     const int radius = radiusOf(glow, scale);
     std::vector<int> sums;
     for (int pass = 0; pass < glow.quality; ++pass) {
         for (int y = 0; y < height; ++y) blurLine(pixels + y * stride, width, 1, radius, sums);
         for (int x = 0; x < width; ++x) blurLine(pixels + x, height, stride, radius, sums);
     }
-    std::transform(pixels, pixels + height * stride, pixels, [&](unsigned char value) {
+    std::transform(pixels, pixels + size, pixels, [&](unsigned char value) {
         return static_cast<unsigned char>(std::min(255.0, value * glow.strength));
     });
+    if (glow.inner) {
+        std::transform(pixels, pixels + size, inside.begin(), pixels,
+                       [](unsigned char light, unsigned char within) { return light * within / 255; });
+    }
     cairo_surface_mark_dirty(mask.get());
 
     const Context cr = halo.patches.emplace_back(Patch{halo.box}).begin();

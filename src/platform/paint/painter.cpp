@@ -193,7 +193,7 @@ private:
     }
 
     std::shared_ptr<Sprite> haloOf(const std::shared_ptr<Sprite>& source, std::string key, const Glow& glow) {
-        key += bytesOf(glow.colour, glow.alpha, glow.blur, glow.strength, glow.quality);
+        key += bytesOf(glow.colour, glow.alpha, glow.blur, glow.strength, glow.quality, glow.inner);
         if (auto known = sprites_.find(key)) return known;
         const double scale = screen.height() / Stage::height;
         auto halo = sprites_.add(key, source->box.grown(haloReach(glow, scale)));
