@@ -28,8 +28,8 @@ struct Glow {
     double blur = 5;
     double strength = 1;
     int quality = 1;
-    bool inner =
-        false;  ///< Lit inward from the clip's edge, over the clip, in place of around and behind it.
+    /// Lit inward from the clip's edge, over the clip, in place of around and behind it.
+    bool inner = false;
     bool operator==(const Glow&) const = default;
 };
 
