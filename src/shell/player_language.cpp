@@ -8,7 +8,11 @@
 namespace harlowmere {
 
 PlayerLanguage::PlayerLanguage(const Assets& assets, Store& store)
-    : assets_(assets), store_(store), strloc_(storedCount(store, "strloc", languageCount).value_or(1)) {
+    : assets_(assets), store_(store) {
+    // The three are saved together, so a language index that can't be used takes its name and flag with it.
+    const auto index = storedCount(store, "strloc", languageCount);
+    if (!index) return;
+    strloc_ = *index;
     const auto named = std::ranges::find(languages, store.text("loc1").value_or(""), &Language::name);
     if (named == languages.end()) return;
     loc1_ = &*named;

@@ -28,7 +28,7 @@ private:
 
     const Assets& assets_;
     Store& store_;
-    int strloc_;
+    int strloc_ = 1;
     const Language* loc1_ = &language(1);
     int loc2_ = 1;
 };

@@ -65,9 +65,10 @@ TEST_F(SavedProgress, BadValuesCountAsAbsentAndTheRestAreKept) {
 }
 
 TEST_F(SavedProgress, ValuesJustOutOfRangeCountAsAbsent) {
-    launchWithStore(R"({"strloc": 34, "loc1": "dansk", "loc2": 34, "gameScore1": 5000001})");
+    launchWithStore(R"({"strloc": 34, "loc1": "dansk", "loc2": 12, "gameScore1": 5000001})");
     load();
     EXPECT_EQ(text("play_btn.txt"), "play");
+    EXPECT_EQ(text("combobox.txt"), "english") << "the name and the flag go with the index";
     EXPECT_EQ(clip("combobox.flag").currentLabel(), "en");
     EXPECT_EQ(complete(1, 10s), "500000");
 }
