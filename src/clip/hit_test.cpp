@@ -34,6 +34,13 @@ void collect(Clip& clip, const Matrix& parentToStage, bool insideTaker, std::vec
         [&](Clip& child) { collect(child, toStage, byDrawing, regions); });
 }
 
+Clip* topmostAt(const std::vector<HitRegion>& regions, Point point) {
+    for (auto region = regions.rbegin(); region != regions.rend(); ++region) {
+        if (contains(region->outline, point)) return region->target;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::vector<HitRegion> hitRegions(Clip& top) {
@@ -43,11 +50,13 @@ std::vector<HitRegion> hitRegions(Clip& top) {
 }
 
 Clip* hitTest(Clip& top, Point point) {
-    const std::vector<HitRegion> regions = hitRegions(top);
-    for (auto region = regions.rbegin(); region != regions.rend(); ++region) {
-        if (contains(region->outline, point)) return region->target;
-    }
-    return nullptr;
+    return topmostAt(hitRegions(top), point);
+}
+
+Clip* TapMap::controlAt(Point point) const {
+    Clip* clip = topmostAt(regions_, point);
+    while (clip && !clip->listensToPointer()) clip = clip->parent();
+    return clip;
 }
 
 }  // namespace harlowmere

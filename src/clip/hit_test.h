@@ -24,4 +24,16 @@ std::vector<HitRegion> hitRegions(Clip& top);
 /// The innermost clip that takes a tap at this stage point, or null.
 Clip* hitTest(Clip& top, Point point);
 
+/// The control that a tap at a stage point reaches: the innermost clip with a pointer listener, from the
+/// one that takes the tap outwards. Null where nothing takes it, or only a blocker does. It reads the
+/// display once, for asking about many points.
+class TapMap {
+public:
+    explicit TapMap(Clip& top) : regions_(hitRegions(top)) {}
+    Clip* controlAt(Point point) const;
+
+private:
+    std::vector<HitRegion> regions_;
+};
+
 }  // namespace harlowmere

@@ -37,6 +37,9 @@ struct Figure {
 /// Figures that come and go together with no clip between them, so they can be painted as one.
 struct Picture {
     std::vector<Figure> figures;
+    /// For a tap mark, the point that it marks, in the clip's coordinates. It shows only where a tap there
+    /// reaches a control.
+    std::optional<Point> marks;
 };
 
 struct Symbol;

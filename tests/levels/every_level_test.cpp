@@ -1,6 +1,7 @@
 // What is asked of each level alike.
 #include <gmock/gmock.h>
 
+#include "clip/hit_test.h"
 #include "support/player.h"
 #include "support/shared_art.h"
 #include "support/strip_check.h"
@@ -38,6 +39,20 @@ TEST_P(EveryLevel, IsPlayedFromTheTitleScreenToItsResult) {
     ASSERT_GT(seconds.value_or(0), 0);
     EXPECT_EQ(game.store.integer("gameScore" + number), 5'000'000 / *seconds);
     EXPECT_THAT(level.strip().items(), IsEmpty()) << "every item has its use";
+}
+
+TEST_P(EveryLevel, ShowsATapMarkOnlyWhereATapActs) {
+    std::size_t marks = 0;
+    player.beforeTap = [&](const std::string& path) {
+        const TapMap taps(game.stage.display());
+        for (const Point mark : player.finger().marks()) {
+            EXPECT_NE(taps.controlAt(mark), nullptr) << "a mark at " << mark.x << ", " << mark.y << " on "
+                                                     << level.currentLabel() << ", before " << path;
+            ++marks;
+        }
+    };
+    player.finish();
+    EXPECT_GT(marks, 0U);
 }
 
 TEST_P(EveryLevel, HasTheArtThatItsTablesName) {

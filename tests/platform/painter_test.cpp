@@ -96,6 +96,31 @@ TEST(Painter, ShowsFramesAlphaGlowsAndWhatSlidesIntoSight) {
     EXPECT_NEAR(painted(150, 150), 0x80, 1);
 }
 
+TEST(Painter, ShowsATapMarkOnlyWhereATapThereReachesAControl) {
+    Sketch sketch(R"svg(
+        <g id="mark" data-mark="" pointer-events="none"><circle r="8" fill="#fff"/></g>
+        <g id="scene">
+          <g data-name="button"><rect x="100" y="100" width="100" height="100" fill="#00f"/><use href="#mark" x="150" y="150"/></g>
+          <rect x="300" y="100" width="100" height="100" fill="#00f"/><use href="#mark" x="350" y="150"/>
+          <g data-still="" transform="translate(400)"><rect x="100" y="100" width="100" height="100" fill="#00f"/><use href="#mark" x="150" y="150"/></g>
+          <g data-name="cover" data-solid="" display="none"><rect width="1280" height="720" fill="#000" fill-opacity=".01"/></g>
+        </g>)svg");
+    Clip& scene = sketch.show("scene");
+    Clip& button = scene.child("button");
+    Painter painter(1280, 720);
+    const auto marked = [&](int x) {
+        painter.paint(sketch.stage);
+        return (colourAt(painter.image(), x, 150) & 0xFF00) != 0;
+    };
+    EXPECT_FALSE(marked(150)) << "a button without a listener takes no tap";
+    button.on(EventType::click, "press", [](const Event&) {});
+    EXPECT_TRUE(marked(150));
+    EXPECT_FALSE(marked(350)) << "scenery lets the tap through to nothing";
+    EXPECT_FALSE(marked(550)) << "a still is a picture only";
+    scene.child("cover").setVisible(true);
+    EXPECT_FALSE(marked(150)) << "a blocker takes the tap, and does nothing with it";
+}
+
 TEST(Text, ShrinksOnlyAsFarAsItsFieldNeeds) {
     const auto fit = [](const char* text) {
         return fitText({.box = Rect::at(0, 0, 200, 40), .format = {.size = 30}, .text = text});

@@ -26,9 +26,18 @@ protected:
 TEST_F(Driving, PlaysTheGameAndTellsWhatItShows) {
     EXPECT_EQ(ask("look")["screen"], nullptr);
     run({"wait 3000", "tap more_btn", "tap play_btn", "tap comlevel.levl1", "wait 10", "tap hit1",
-         "tap object3", "tap level1.object1", "tap options", "wait 600", "deactivate"});
+         "tap object3", "tap level1.object1"});
+    const json marks = ask("look")["marks"];
+    ASSERT_FALSE(marks.empty());
+    for (const json& mark : marks) {
+        EXPECT_TRUE(ask("hit " + mark[0].dump() + " " + mark[1].dump())["path"].is_string()) << mark;
+    }
+    EXPECT_EQ(ask("hit 1270 10")["path"], nullptr) << "the strip's frame takes no tap";
+    EXPECT_EQ(ask("hit 30 30")["path"], "root.options");
+    run({"tap options", "wait 600", "deactivate"});
 
     const json seen = ask("look");
+    EXPECT_EQ(seen["marks"], json::array()) << "the options panel covers them";
     EXPECT_EQ(seen["screen"], "addlevel");
     EXPECT_EQ(seen["view"], "page1");
     EXPECT_EQ(seen["strip"], json({3, 1}));
@@ -56,7 +65,7 @@ TEST_F(Driving, PlaysTheGameAndTellsWhatItShows) {
 TEST_F(Driving, RefusesWhatItCannotDoAndGoesOn) {
     for (const char* line : {"", "dance", "tap", "tap nothing", "tap yes_btn", "tap oot", "tap .", "clip",
                              "wait", "wait -1", "wait soon", "wait 1e99", "down 1", "down 1 2 3", "look up",
-                             "shot /no/such/folder/x.png", "\xff\xfe"}) {
+                             "hit", "hit 1", "shot /no/such/folder/x.png", "\xff\xfe"}) {
         const json answer = ask(line);
         EXPECT_EQ(answer["ok"], false) << line;
         EXPECT_TRUE(answer["error"].is_string()) << line;

@@ -5,8 +5,10 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "clip/hit_test.h"
 #include "drive/finger.h"
 #include "levels/common/level.h"
+#include "platform/paint/display_list.h"
 
 namespace harlowmere {
 namespace {
@@ -89,13 +91,21 @@ Json look(const HeadlessGame& game, const Finger& finger) {
                             {"y", std::lround(control.centre.y)},
                             {"size", control.size}});
     }
+    Json marks = Json::array();
+    for (const Point mark : finger.marks()) marks.push_back({mark.x, mark.y});
     return {{"screen", label(game.screen())},
             {"view", view},
             {"strip", strip},
             {"controls", controls},
+            {"marks", marks},
             {"adverts", game.adverts.requests},
             {"pages", game.application.pages},
             {"music", !game.sound.playing.empty()}};
+}
+
+Json hit(const Stage& stage, Point point) {
+    const Clip* control = TapMap(stage.display()).controlAt(point);
+    return {{"path", control ? Json(control->path()) : Json()}};
 }
 
 Json run(HeadlessGame& game, Painter& painter, const std::string& command, const Arguments& arguments) {
@@ -107,6 +117,7 @@ Json run(HeadlessGame& game, Painter& painter, const std::string& command, const
     const Finger finger(game.stage);
 
     if (command == "clip") return describeClip(finger, arguments.text());
+    if (command == "hit") return hit(game.stage, arguments.point());
     if (command == "look") {
         arguments.none();
         return look(game, finger);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "clip/hit_test.h"
+#include "platform/paint/display_list.h"
 
 namespace harlowmere {
 namespace {
@@ -151,6 +152,15 @@ std::vector<Reach> Finger::controls() const {
         if (const auto place = map.reach(*clip)) found.push_back(*place);
     }
     return found;
+}
+
+std::vector<Point> Finger::marks() const {
+    std::vector<Point> onStage;
+    for (const Point mark : tapMarks(displayList(stage_.display(), Matrix()))) {
+        if (mark.x >= 0 && mark.y >= 0 && mark.x < Stage::width && mark.y < Stage::height)
+            onStage.push_back(mark);
+    }
+    return onStage;
 }
 
 bool Finger::tap(std::string_view path) const {

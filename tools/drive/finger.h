@@ -32,6 +32,8 @@ public:
     std::optional<Reach> reach(std::string_view path) const;
     /// Every clip with a listener that can be reached.
     std::vector<Reach> controls() const;
+    /// The stage points of the tap marks that the painter shows.
+    std::vector<Point> marks() const;
 
     /// False if the clip is absent, hidden or covered.
     bool tap(std::string_view path) const;

@@ -132,7 +132,7 @@ private:
         return box.encloses({2, 2, 1130, 710}) ? stageBox : box.grown(box.width() * 0.03);
     }
 
-    void paint(Painter& painter, const Clip& clip, const Rect& box) const {
+    void paint(Painter& painter, Clip& clip, const Rect& box) const {
         const double scale = std::min(painter.width() / box.width(), painter.height() / box.height());
         const Matrix toImage = Matrix::translation(painter.width() / 2.0, painter.height() / 2.0) *
                                Matrix::scaling(scale, scale) *
@@ -141,7 +141,7 @@ private:
         if (areas_) outlineTapAreas(painter, clip, toImage);
     }
 
-    void writeStage(const Clip& clip, const fs::path& out) {
+    void writeStage(Clip& clip, const fs::path& out) {
         paint(stagePainter_, clip, stageBox);
         if (!stagePainter_.writePng(out)) throw std::runtime_error("can't write " + out.string());
     }

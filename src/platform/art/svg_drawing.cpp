@@ -55,7 +55,7 @@ private:
         for (const pugi::xml_attribute attribute : element.node.attributes())
             copy(attribute, element, copied);
         for (const Element& child : element.children()) {
-            if (showsInStill(child)) copy(child, copied);
+            if (showsInStill(child) && !files_.isTapMark(child)) copy(child, copied);
         }
         return copied;
     }

@@ -77,4 +77,8 @@ Element Files::target(const Element& use) {
     return resolve(use.file, use.has("href") ? use["href"] : use["xlink:href"]);
 }
 
+bool Files::isTapMark(const Element& element) {
+    return element.has("data-mark") || (element.is("use") && target(element).has("data-mark"));
+}
+
 }  // namespace harlowmere::svg

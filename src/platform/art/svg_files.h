@@ -52,6 +52,9 @@ public:
     Element resolve(const File* from, std::string_view reference);
     /// What a `<use>` places.
     Element target(const Element& use);
+    /// Whether it is a tap mark (`data-mark`), or a `<use>` of one. A mark is drawn on its own, never as
+    /// part of the drawing around it.
+    bool isTapMark(const Element& element);
 
 private:
     const Assets& assets_;

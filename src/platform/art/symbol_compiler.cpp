@@ -166,10 +166,16 @@ void SymbolCompiler::addContent(Draft& draft, const Element& element, Context co
     }
     if (circular_.contains(element.node) || !(isShape(element) || element.is("g") || element.is("use")))
         return;
+    if (element.has("data-mark")) {
+        // A still is a picture only, where no tap acts.
+        if (!context.still) addMark(draft, element, context);
+        return;
+    }
 
     const Facts& facts = factsOf(element);
-    if (facts.hasTimeline && isIndivisible(element) && !context.still) {
-        complain(element, "holds clips or frames, so it can't have opacity, a style or a clip path");
+    if ((facts.hasTimeline || facts.hasMark) && isIndivisible(element) && !context.still) {
+        complain(element,
+                 "holds clips, frames or tap marks, so it can't have opacity, a style or a clip path");
         addFigure(draft, {element}, context);
     } else if (const auto window = windowOf(element, context);
                window && facts.elementCount > largestDrawing) {
@@ -179,7 +185,7 @@ void SymbolCompiler::addContent(Draft& draft, const Element& element, Context co
         // Drawing what it places lets all placements share one drawing.
         if (const Element target = files_.target(element)) add(draft, target, entering(element, context));
     } else if (!isIndivisible(element) && element.is("g") &&
-               (facts.hasTimeline || facts.elementCount > largestDrawing)) {
+               (facts.hasTimeline || facts.hasMark || facts.elementCount > largestDrawing)) {
         addChildren(draft, element, entering(element, context));
     } else {
         addFigure(draft, {element}, context);
@@ -224,6 +230,19 @@ void SymbolCompiler::addFigure(Draft& draft, const std::vector<Element>& element
                                                files_, handles_, elements, context.style);
     draft.openPicture->figures.push_back(
         {&drawing.first->second, context.matrix, context.window, context.takesPointer});
+}
+
+void SymbolCompiler::addMark(Draft& draft, const Element& mark, const Context& context) {
+    // A picture of its own, so that it can be left out while the art around it shows.
+    draft.openPicture = nullptr;
+    addFigure(draft, {mark},
+              {.matrix = context.matrix,
+               .style = context.style,
+               .frames = context.frames,
+               .window = context.window,
+               .takesPointer = false});
+    draft.openPicture->marks = (context.matrix * transformOf(mark)).map(Point{});
+    draft.openPicture = nullptr;
 }
 
 void SymbolCompiler::addLabel(Draft& draft, const Element& element, const FrameSet& frames) {
@@ -303,8 +322,10 @@ const SymbolCompiler::Facts& SymbolCompiler::factsOf(const Element& element) {
         const Facts& inner = factsOf(part);
         facts.elementCount += inner.elementCount;
         facts.hasTimeline |= inner.hasTimeline || part.has("data-name") || part.has("data-on");
+        facts.hasMark |= inner.hasMark;
     }
-    if (element.has("data-still")) facts.hasTimeline = false;
+    facts.hasMark |= element.has("data-mark");
+    if (element.has("data-still")) facts.hasTimeline = facts.hasMark = false;
     beingRead_.erase(element.node);
     return facts_[element.node] = facts;
 }

@@ -39,6 +39,7 @@ private:
 
     struct Facts {
         bool hasTimeline = false;
+        bool hasMark = false;  ///< A tap mark is somewhere inside, to be drawn apart.
         int elementCount = 1;
     };
 
@@ -56,6 +57,7 @@ private:
     void addContent(Draft& draft, const Element& element, Context context);
     void addClip(Draft& draft, const Element& element, const Context& context);
     void addFigure(Draft& draft, const std::vector<Element>& elements, const Context& context);
+    void addMark(Draft& draft, const Element& mark, const Context& context);
     void addLabel(Draft& draft, const Element& element, const FrameSet& frames);
     Context entering(const Element& element, Context context);
     std::optional<Rect> windowOf(const Element& element, const Context& context);

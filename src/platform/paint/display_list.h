@@ -12,12 +12,17 @@ struct DisplayItem {
     const Picture* picture = nullptr;
     const TextField* field = nullptr;
     Matrix toScreen;
+    Matrix toTop;  ///< To the coordinates of the top clip's parent: the stage's, for the display.
     double alpha = 1;
     bool mobile = false;  ///< It belongs to a clip that has moved, and may well move again.
     const Glow* halo = nullptr;
 };
 
-/// Valid until the clips change.
-std::vector<DisplayItem> displayList(const Clip& top, const Matrix& toScreen);
+/// Valid until the clips change. A tap mark is in it only where a tap on `top` at that point reaches a
+/// control.
+std::vector<DisplayItem> displayList(Clip& top, const Matrix& toScreen);
+
+/// The stage points of the tap marks in such a list.
+std::vector<Point> tapMarks(const std::vector<DisplayItem>& items);
 
 }  // namespace harlowmere

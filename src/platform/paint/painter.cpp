@@ -262,7 +262,7 @@ void Painter::paint(const Stage& stage) {
     paint(stage.display(), stageToImage(), 0x000000);
 }
 
-void Painter::paint(const Clip& clip, const Matrix& toImage, std::uint32_t ground) {
+void Painter::paint(Clip& clip, const Matrix& toImage, std::uint32_t ground) {
     implementation_->paint(displayList(clip, toImage), ground);
 }
 

@@ -24,7 +24,7 @@ public:
     /// Paints the stage, stretched to the whole image.
     void paint(const Stage& stage);
     /// Paints any clip; `toImage` leads from its parent's coordinates to pixels.
-    void paint(const Clip& clip, const Matrix& toImage, std::uint32_t ground);
+    void paint(Clip& clip, const Matrix& toImage, std::uint32_t ground);
     /// Whether the last painting drew anything from its vectors, rather than all from the cache.
     bool drewAfresh() const;
     /// What to do while nothing moves, which can take some milliseconds. It draws into the cache what the
