@@ -1,5 +1,7 @@
 #include "levels/level8_9/level8.h"
 
+#include <algorithm>
+
 #include "support/playing.h"
 #include "support/strip_check.h"
 
@@ -7,6 +9,8 @@ namespace harlowmere::level8 {
 namespace {
 
 using testing::ElementsAre;
+
+const Condition allScrewsOut = allOf(use, screwOut(1).number, screwOut(4).number);
 
 class Workshop : public Playing<8> {
 protected:
@@ -187,6 +191,43 @@ TEST_F(Workshop, MatchedCardsStayUpWithTheDoorsClue) {
         EXPECT_THAT(framesOf("circlematch.a.s", 3), testing::Each(3));
         EXPECT_EQ(frameOf("circlematch.a.round1"), 2);
         EXPECT_FALSE(player.canReach("s1"));
+    }
+}
+
+/// Moves the walkthrough's four screws, which come before the wires, to just after them.
+void putScrewsAfterWires(std::vector<Move>& moves) {
+    const auto screws = std::ranges::find(moves, "zoom7: use 3 on hitstobj3", &Move::name);
+    const auto wires = std::ranges::find(moves, "sort the wires", &Move::name);
+    ASSERT_TRUE(wires != moves.end() && screws + 4 <= wires);
+    std::rotate(screws, screws + 4, wires + 1);
+}
+
+TEST(WorkshopInEitherOrder, UsesUpEveryItemAndRequestsEveryAdvert) {
+    for (const bool wiresFirst : {false, true}) {
+        SCOPED_TRACE(wiresFirst ? "wires first" : "screws first");
+        Walkthrough walkthrough = walkthroughOf(8);
+        if (wiresFirst) {
+            ASSERT_NO_FATAL_FAILURE(putScrewsAfterWires(walkthrough.moves));
+        }
+        HeadlessGame game{sharedArt()};
+        Player player{game, walkthrough};
+        Level& level = player.level();
+        player.beforeTap = [&](const std::string& path) { ASSERT_EQ(checkStrip(player, false), "") << path; };
+
+        player.playUntil(lampsLit || allScrewsOut);
+        player.visit("zoom7");
+        player.wait(1s);
+        EXPECT_EQ(level.child("switchboard").currentFrame(), wiresFirst ? 7 : 2);
+        player.playUntil(lampsLit && allScrewsOut);
+        player.visit("zoom7");
+        player.wait(1s);
+        EXPECT_EQ(level.child("switchboard").currentFrame(), 6);
+
+        player.finish();
+        EXPECT_EQ(game.screen(), "escapepage");
+        EXPECT_THAT(level.strip().items(), testing::IsEmpty());
+        EXPECT_EQ(game.adverts.requests, player.walkthrough().adverts);
+        EXPECT_THAT(game.stage.takeFaults(), testing::IsEmpty());
     }
 }
 

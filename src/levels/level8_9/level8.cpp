@@ -51,7 +51,9 @@ std::vector<UseRow> usetable() {
         {.item = crowbar, .area = 9, .sets = crateOpen, .shows = {"brownbox", 2}},
         {.item = doorKey, .area = 10, .sets = doorUnlocked, .shows = {"door", 2}, .advert = true},
     };
-    const Script coverComesOff = after(beat, {frame("switchboard", 2), retire(screwdriver), advert()});
+    // Behind the cover, the board is lit already if the wires were put right first.
+    const Script uncovered = when(lampsLit, frame("switchboard", 6), frame("switchboard", 2));
+    const Script coverComesOff = after(beat, {uncovered, retire(screwdriver), advert()});
     for (int screw = 1; screw <= screws; ++screw) {
         rows.push_back({.item = screwdriver,
                         .area = 2 + screw,
@@ -88,10 +90,13 @@ std::vector<Prop> powerProps() {
          .frames = {{1, button("aa", frame(2))},
                     {2, {set(drawersOpen), offer(cloth), offer(screwdriver), offer(hexKey)}}},
          .states = {{drawersOpen, 2}}},
+        // The cover keeps its screws until they are all out, in whichever order the wires are put right.
         {.path = "switchboard",
          .liveOn = {"zoom7"},
-         .frames = {{2, unblock()}},
-         .states = {{allScrewsOut(), 2}, {lampsLit, 6}}},
+         .frames = {{2, unblock()}, {6, unblock()}},
+         .states = {{allScrewsOut() && !lampsLit, 2},
+                    {!allScrewsOut() && lampsLit, 7},
+                    {allScrewsOut() && lampsLit, 6}}},
         {.path = "lamp",
          .liveOn = {"zoom5"},
          .frames = {{1, area(2)},
