@@ -117,7 +117,7 @@ bool Stage::takeChanged() {
 
 Clip& Stage::foresee(std::string_view symbolName) {
     // A host that never draws ahead, such as a test's, must not gather them for ever.
-    constexpr std::size_t kept = 4;
+    constexpr std::size_t kept = 24;
     if (foreseen_.size() == kept) foreseen_.erase(foreseen_.begin());
     return *foreseen_.emplace_back(std::make_shared<Clip>(*this, symbolName, ""));
 }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "clip/stage.h"
+#include "root/level_symbol.h"
 #include "shell/screens.h"
 
 namespace harlowmere {
@@ -50,6 +51,10 @@ void foreseePage(Stage& stage, int page) {
 void goToPage(Clip& root, int page, Duration time) {
     showArrows(root, page);
     strip(root).tween({.time = time, .x = xOf(page)});
+    // The levels in sight open on their first views, which are drawn ahead while the player chooses.
+    for (const int level : {2 * page - 1, 2 * page}) {
+        if (level <= levelCount) root.stage().foresee(levelSymbol(level));
+    }
     // A turn draws the rooms that slide in as they first appear, unless they are drawn already.
     for (const int near : {page - 1, page + 1}) {
         if (near >= 1 && near <= pageCount) foreseePage(root.stage(), near);

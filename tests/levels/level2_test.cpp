@@ -35,16 +35,6 @@ TEST_F(Level2, LocksRefuseTheirCombinationsBeforeTheirClues) {
     }
 }
 
-TEST_F(Level2, TheFirstRoomForeseesTheSecondOnce) {
-    // The title and the level page foresaw theirs on the way here.
-    const auto foreseen = game.stage.takeForeseen();
-    ASSERT_FALSE(foreseen.empty());
-    EXPECT_EQ(foreseen.back()->currentLabel(), "pg2");
-    player.visit("s29");
-    player.visit("pg1");
-    EXPECT_THAT(game.stage.takeForeseen(), testing::IsEmpty());
-}
-
 TEST_F(Level2, CloseUpsWorkByWhateverRoadTheyWereReached) {
     struct Road {
         std::string from;

@@ -121,6 +121,59 @@ TEST(Painter, ShowsATapMarkOnlyWhereATapThereReachesAControl) {
     EXPECT_FALSE(marked(150)) << "a blocker takes the tap, and does nothing with it";
 }
 
+TEST(Painter, DrawsAheadInSlicesWhatTheStageForesees) {
+    Sketch sketch(R"svg(
+        <radialGradient id="light"><stop stop-color="#fc6"/><stop offset="1" stop-color="#36a"/></radialGradient>
+        <g id="scene">
+          <rect width="1280" height="720" fill="url(#light)"/>
+          <g data-name="lamp" data-frames="2" transform="translate(640 360)">
+            <circle data-on="1" r="200" fill="#800"/><circle data-on="2" r="200" fill="#080"/>
+          </g>
+        </g>)svg");
+    const auto drawnAhead = [&](Painter& painter, int slicesAtMost) {
+        int slices = 0;
+        while (slices < slicesAtMost && painter.rest(sketch.stage)) ++slices;
+        return slices;
+    };
+    Painter painter(1280, 720);
+    sketch.stage.foresee("test/sketch.svg#scene").child("lamp").gotoAndStop(2);
+    EXPECT_GT(drawnAhead(painter, 1000), 1) << "in more than one slice";
+    EXPECT_FALSE(painter.rest(sketch.stage)) << "and then nothing runs";
+    Clip& lamp = sketch.show("scene").child("lamp");
+    lamp.gotoAndStop(2);
+    painter.paint(sketch.stage);
+    EXPECT_FALSE(painter.drewAfresh()) << "the picture finds it all drawn";
+
+    // A tap in the middle of drawing ahead finishes what it needs of it.
+    sketch.stage.foresee("test/sketch.svg#scene");
+    drawnAhead(painter, 2);
+    lamp.gotoAndStop(1);
+    painter.paint(sketch.stage);
+    Painter fresh(1280, 720);
+    fresh.paint(sketch.stage);
+    EXPECT_EQ(differences(painter.image(), fresh.image()), 0);
+}
+
+TEST(Painter, LaysDownAgainOnlyWhatChanged) {
+    Sketch sketch(R"svg(
+        <g id="scene">
+          <rect width="1280" height="720" fill="#246"/>
+          <rect data-name="card" x="100" y="100" width="50" height="50" fill="#fc0"/>
+        </g>)svg");
+    Clip& card = sketch.show("scene").child("card");
+    Painter painter(1280, 720);
+    painter.paint(sketch.stage);
+    EXPECT_EQ(painter.changedArea(), Rect::at(0, 0, 1280, 720));
+    painter.paint(sketch.stage);
+    EXPECT_TRUE(painter.changedArea().empty());
+    card.setX(20);
+    painter.paint(sketch.stage);
+    EXPECT_TRUE(Rect::at(0, 64, 512, 128).encloses(painter.changedArea())) << "the cells it left and entered";
+    Painter fresh(1280, 720);
+    fresh.paint(sketch.stage);
+    EXPECT_EQ(differences(painter.image(), fresh.image()), 0);
+}
+
 TEST(Text, ShrinksOnlyAsFarAsItsFieldNeeds) {
     const auto fit = [](const char* text) {
         return fitText({.box = Rect::at(0, 0, 200, 40), .format = {.size = 30}, .text = text});

@@ -24,8 +24,13 @@ Level::Level(const LevelContext& context, const LevelRules& rules, LevelPlan pla
         const auto frame = std::ranges::find(frames, view.label, &Frame::label);
         if (frame == frames.end()) stage().fault(name() + " has no view " + view.label);
         addFrameScript(static_cast<int>(frame - frames.begin()) + 1, [this, &view] {
+            ++entries_;
+            waysOut_.clear();
+            entering_ = true;
             enterView(view);
             view.onEntry(*this, *this);
+            entering_ = false;
+            foresee(waysOut_);
         });
     }
 }
@@ -49,6 +54,60 @@ void Level::armControl(Clip& control, std::string_view handler, Listener listene
 
 void Level::showBack(bool shown) {
     if (Clip* button = find("back_btn")) button->setVisible(shown && inCloseUp() && !ended_);
+}
+
+void Level::set(Flag flag) {
+    if (flags_.insert(flag).second) flagsChanged();
+}
+
+void Level::clear(Flag flag) {
+    if (flags_.erase(flag) > 0) flagsChanged();
+}
+
+void Level::leadsTo(std::string_view label) {
+    if (label == currentLabel() || std::ranges::count(waysOut_, label) > 0) return;
+    waysOut_.emplace_back(label);
+    // A way that opens after the view was entered is drawn ahead on its own.
+    if (!entering_) foresee({waysOut_.back()});
+}
+
+void Level::flagsChanged() {
+    // What is drawn ahead shows the props as the flags had them, so once the tap is over it is drawn again.
+    if (entering_ || std::exchange(refreshing_, true)) return;
+    after(Duration::zero(), IfRemoved::drop, [this, entry = entries_] {
+        refreshing_ = false;
+        if (entry == entries_) foresee(waysOut_);
+    });
+}
+
+void Level::foresee(const std::vector<std::string>& views) {
+    for (const std::string& label : views) {
+        Clip& copy = stage().foresee(symbolOf(plan_.number));
+        copy.gotoAndStop(label);
+        dress(copy, copy);
+    }
+}
+
+void Level::dress(Clip& copy, Clip& within) {
+    for (const auto& clip : std::vector(within.children())) {
+        if (const Prop* prop = propAt(clip->path(&copy))) {
+            for (const PropState& state : prop->states) {
+                if (holds(state.when)) clip->gotoAndStop(state.frame);
+            }
+            for (const FrameScript& look : prop->looks) {
+                if (look.on.first <= clip->currentFrame() && clip->currentFrame() <= look.on.last)
+                    look.script(*this, *clip);
+            }
+            if (holds(prop->hiddenWhen)) clip->setVisible(false);
+        }
+        if (isSpotOfTakenItem(*clip)) clip->setVisible(false);
+        dress(copy, *clip);
+    }
+}
+
+const Prop* Level::propAt(const std::string& path) const {
+    const auto prop = std::ranges::find(plan_.props, path, &Prop::path);
+    return prop == plan_.props.end() ? nullptr : &*prop;
 }
 
 void Level::offer(Clip& holder, Item item) {
@@ -98,8 +157,7 @@ void Level::end() {
 }
 
 void Level::adopt(Clip& clip) {
-    const auto prop = std::ranges::find(plan_.props, clip.path(this), &Prop::path);
-    if (prop != plan_.props.end()) bringToLife(clip, *prop);
+    if (const Prop* prop = propAt(clip.path(this))) bringToLife(clip, *prop);
     if (isSpotOfTakenItem(clip)) clip.setVisible(false);
 }
 

@@ -12,6 +12,7 @@
 #include "levels/common/examine_panels.h"
 #include "levels/common/inventory_strip.h"
 #include "levels/common/level_plan.h"
+#include "root/level_symbol.h"
 #include "root/root_view.h"
 
 namespace harlowmere {
@@ -42,7 +43,7 @@ struct LevelRules {
 class Level : public Clip {
 public:
     /// The symbol whose frames are the level's views.
-    static std::string symbolOf(int number) { return "level" + std::to_string(number) + "/views.svg#level"; }
+    static std::string symbolOf(int number) { return levelSymbol(number); }
 
     const LevelRules& rules() const { return rules_; }
     const LevelPlan& plan() const { return plan_; }
@@ -52,8 +53,9 @@ public:
     ExaminePanels& panels() { return panels_; }
 
     bool holds(const Condition& condition) const { return condition.holdsIn(flags_); }
-    void set(Flag flag) { flags_.insert(flag); }
-    void clear(Flag flag) { flags_.erase(flag); }
+    const Flags& flags() const { return flags_; }
+    void set(Flag flag);
+    void clear(Flag flag);
 
     /// The clip at a script's path; see steps.h.
     Clip& resolve(Clip& self, std::string_view path);
@@ -62,6 +64,9 @@ public:
     void armControl(Clip& control, std::string_view handler, Listener listener) const;
     /// The back button shows only in a close-up, and never after the end.
     void showBack(bool shown);
+    /// A view that a tap on this one leads to. While the player looks, it is drawn ahead as it will show,
+    /// in the order named, so the likeliest should come first.
+    void leadsTo(std::string_view label);
 
     /// Arms the spot, a child of `holder`. With every slot full, a tap leaves the item lying there.
     void offer(Clip& holder, Item item);
@@ -87,6 +92,11 @@ protected:
 private:
     void adopt(Clip& clip) override;
     void bringToLife(Clip& clip, const Prop& prop);
+    void foresee(const std::vector<std::string>& views);
+    void flagsChanged();
+    /// Gives a copy of a view, apart from the display, the look that the level's props have on it.
+    void dress(Clip& copy, Clip& within);
+    const Prop* propAt(const std::string& path) const;
     bool isSpotOfTakenItem(const Clip& clip) const;
     void pickUp(Clip& spot, Item item, Flag takenFlag);
     void setPiecesHeld(int count);
@@ -100,6 +110,10 @@ private:
     ExaminePanels panels_;
     int piecesHeld_ = 0;
     bool ended_ = false;
+    std::vector<std::string> waysOut_;  ///< Of the view that shows, as far as they are known.
+    bool entering_ = false;
+    int entries_ = 0;
+    bool refreshing_ = false;
 };
 
 }  // namespace harlowmere

@@ -30,13 +30,17 @@ OneRoomLevel::OneRoomLevel(const LevelContext& context, const OneRoomRules& rule
 void OneRoomLevel::enterView(const View& view) {
     backtarget_ = view.backtarget;
     showBack(true);
-    if (inCloseUp()) return;
+    if (inCloseUp()) {
+        leadsTo(backtarget_);
+        return;
+    }
     delay(*this, roomRules_.startDelay, [this] { startGame(); });
     int number = 0;
     for (const std::string& label : room_.bg1array) {
         child("hit", ++number).arm(EventType::press, "hitfun", [this, &label](const Event&) {
             gotoAndStop(label);
         });
+        leadsTo(label);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace harlowmere {
 
@@ -27,9 +28,15 @@ public:
     /// The same for all copies of a script, so that wiring it to a control twice makes one listener.
     std::string handlerName() const;
 
+    /// The views that running it may go to, so that a control that runs it can have them drawn ahead.
+    const std::vector<std::string>& views() const { return views_; }
+    /// The same script, which may also go to these views.
+    Script goingTo(const std::vector<std::string>& views) const;
+
 private:
     using Function = std::function<void(Level&, Clip&)>;
     std::shared_ptr<const Function> action_;
+    std::vector<std::string> views_;
 };
 
 }  // namespace harlowmere

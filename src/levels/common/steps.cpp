@@ -5,23 +5,27 @@
 namespace harlowmere::steps {
 
 Script when(const Condition& condition, const Script& then, const Script& otherwise) {
-    return [=](Level& level, Clip& self) { (level.holds(condition) ? then : otherwise)(level, self); };
+    return Script([=](Level& level, Clip& self) { (level.holds(condition) ? then : otherwise)(level, self); })
+        .goingTo(Script{then, otherwise}.views());
 }
 
 Script onView(const std::string& label, const Script& script) {
-    return [=](Level& level, Clip& self) {
-        if (level.currentLabel() == label) script(level, self);
-    };
+    return Script([=](Level& level, Clip& self) {
+               if (level.currentLabel() == label) script(level, self);
+           })
+        .goingTo(script.views());
 }
 
 Script after(Duration delay, const Script& script) {
-    return [=](Level& level, Clip& self) {
-        level.delay(self, delay, [&level, &self, script] { script(level, self); });
-    };
+    return Script([=](Level& level, Clip& self) {
+               level.delay(self, delay, [&level, &self, script] { script(level, self); });
+           })
+        .goingTo(script.views());
 }
 
 Script in(const std::string& path, const Script& script) {
-    return [=](Level& level, Clip& self) { script(level, level.resolve(self, path)); };
+    return Script([=](Level& level, Clip& self) { script(level, level.resolve(self, path)); })
+        .goingTo(script.views());
 }
 
 Script set(Flag flag) {
@@ -88,7 +92,8 @@ Script hide(const std::string& path) {
 }
 
 Script icon(Item item, const Script& script) {
-    return [=](Level& level, Clip&) { script(level, level.strip().icon(item)); };
+    return Script([=](Level& level, Clip&) { script(level, level.strip().icon(item)); })
+        .goingTo(script.views());
 }
 
 Script iconFollows(Item item, const std::string& path) {
@@ -97,9 +102,10 @@ Script iconFollows(Item item, const std::string& path) {
 }
 
 Script go(const std::string& label) {
-    return [=](Level& level, Clip& self) {
-        if (self.onDisplay()) level.gotoAndStop(label);
-    };
+    return Script([=](Level& level, Clip& self) {
+               if (self.onDisplay()) level.gotoAndStop(label);
+           })
+        .goingTo({label});
 }
 
 Script hideBack() {
@@ -114,6 +120,7 @@ Script button(const std::string& path, const Script& script) {
     return [=](Level& level, Clip& self) {
         level.armControl(level.resolve(self, path), script.handlerName(),
                          [&level, &self, script](const Event&) { script(level, self); });
+        for (const std::string& view : script.views()) level.leadsTo(view);
     };
 }
 

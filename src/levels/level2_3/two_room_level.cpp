@@ -38,20 +38,15 @@ TwoRoomLevel::TwoRoomLevel(const LevelContext& context, LevelPlan plan, Point pa
 void TwoRoomLevel::enterView(const View& view) {
     if (view.label == "pg1") {
         armControl(child("backbutton"), "backfunc", [this](const Event&) { changeRoom("pg2"); });
-        foreseeSecondRoom();
+        leadsTo("pg2");
     }
-    if (view.label == "pg2")
+    if (view.label == "pg2") {
         armControl(child("pre_btn"), "prefunc", [this](const Event&) { changeRoom("pg1"); });
+        leadsTo("pg1");
+    }
     if (std::exchange(gamestart_, true)) return;
     root().coverOptions(false);
     root().startClock();
-}
-
-void TwoRoomLevel::foreseeSecondRoom() {
-    // The second room is the costliest view to show for the first time, and the player crosses to it only
-    // after a look round the first, so it is drawn meanwhile: as it stands, but for the state of its props.
-    if (std::exchange(foresawSecondRoom_, true)) return;
-    stage().foresee(symbolOf(plan().number)).gotoAndStop("pg2");
 }
 
 void TwoRoomLevel::changeRoom(std::string_view room) {
@@ -62,6 +57,7 @@ void TwoRoomLevel::changeRoom(std::string_view room) {
 
 void TwoRoomLevel::addBackHandler(const BackHandler& handler) {
     showBack(true);
+    leadsTo(handler.view);
     armControl(child("back_btn"), handler.name, [this, handler](const Event&) {
         if (handler.letsGo) objvarfunc();
         gotoAndStop(handler.view);

@@ -43,11 +43,9 @@ private:
     bool inCloseUp() const override { return currentFrame() > 2; }
     void select(Item item) override;
     void changeRoom(std::string_view room);
-    void foreseeSecondRoom();
 
     std::optional<Item> dummyObjMc_;  ///< The item whose icon was pressed last.
     bool gamestart_ = false;
-    bool foresawSecondRoom_ = false;
 };
 
 /// A hotspot that goes to a close-up and gives its back button a handler. It is hidden once `until` holds.

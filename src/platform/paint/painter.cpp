@@ -1,5 +1,7 @@
 #include "platform/paint/painter.h"
 
+#include <deque>
+#include <optional>
 #include <set>
 
 #if defined(__GLIBC__)
@@ -20,8 +22,10 @@ namespace {
 constexpr double screensOfSprites = 12;
 constexpr double smallestTile = 128;
 constexpr double largestTile = 384;
-constexpr double bandHeight = 64;
 constexpr double subpixels = 16;
+/// The image is laid down again in cells of this size, wherever what lies on a cell has changed.
+constexpr double cellWidth = 256;
+constexpr double cellHeight = 64;
 
 const svg::SvgDrawing& drawingOf(const Figure& figure) {
     return static_cast<const svg::SvgDrawing&>(*figure.drawing);
@@ -66,28 +70,45 @@ std::string keyOf(const DisplayItem& item, const Matrix& m) {
 class Painter::Implementation {
 public:
     Implementation(int width, int height)
-        : screen(Rect::at(0, 0, width, height)), image(makeSurface(width, height)) {}
+        : screen(Rect::at(0, 0, width, height)),
+          image(makeSurface(width, height)),
+          columns_(static_cast<std::size_t>(std::ceil(width / cellWidth))),
+          rows_(static_cast<std::size_t>(std::ceil(height / cellHeight))) {}
 
     void paint(const std::vector<DisplayItem>& items, std::uint32_t ground) {
         measure(items, [](const Figure& figure) { return !figure.window; });
         for (const DisplayItem& item : items) lay(item);
         workers_.forEach(tiles_.size(), [this](std::size_t i) { draw(tiles_[i]); });
-        for (const Tile& tile : tiles_) {
-            std::erase_if(tile.sprite->patches, [](const Patch& patch) { return patch.box.empty(); });
-        }
+        for (const Tile& tile : tiles_) dropEmptyPatches(*tile.sprite);
         for (const Task& paintOneHalo : halos_) paintOneHalo();
-        const auto bands = static_cast<std::size_t>(std::ceil(screen.height() / bandHeight));
-        workers_.forEach(bands, [&](std::size_t i) {
-            compose(screen.intersection(
-                        Rect::at(0, static_cast<double>(i) * bandHeight, screen.width(), bandHeight)),
-                    ground);
-        });
-        cairo_surface_mark_dirty(image.get());
+        compose(ground);
         drewAfresh = !tiles_.empty() || !halos_.empty();
         tiles_.clear();
         halos_.clear();
         laid_.clear();
-        forgotten_ += sprites_.endFrame(screensOfSprites * screen.width() * screen.height());
+        endFrame();
+    }
+
+    /// Does a little of the drawing ahead: parses a few drawings, lays out the next foreseen clip, or draws
+    /// a few patches of what it needs. False once everything foreseen is drawn.
+    bool drawAhead(Stage& stage, const Matrix& stageToImage) {
+        if (auto fresh = stage.takeForeseen(); !fresh.empty()) {
+            // The player has moved on, and what was foreseen before is no longer in reach.
+            foreseen_.assign(fresh.begin(), fresh.end());
+            ahead_.clear();
+            aheadPixels_ = 0;
+        }
+        if (!ahead_.empty()) {
+            drawAheadRound();
+            return true;
+        }
+        if (foreseen_.empty() || aheadPixels_ > spareForAhead()) return false;
+        const std::vector<DisplayItem> items = displayList(*foreseen_.front(), stageToImage);
+        if (measureSome(items)) return true;
+        for (const DisplayItem& item : items) foresee(item);
+        foreseen_.pop_front();
+        endFrame();
+        return true;
     }
 
     void releaseForgotten() {
@@ -101,6 +122,7 @@ public:
     const Rect screen;
     const Surface image;
     bool drewAfresh = false;
+    Rect changed;  ///< What the last painting changed of the image.
 
 private:
     /// A patch of a new sprite, for one thread to draw.
@@ -117,6 +139,22 @@ private:
         double alpha;
     };
 
+    /// Where an item goes, and what it is known by in the cache.
+    struct Place {
+        std::string key;
+        Rect box;
+        Point anchor;
+        Matrix toSprite;
+    };
+
+    /// A sprite being drawn ahead, which goes into the cache once all its tiles are drawn.
+    struct Ahead {
+        std::string key;
+        std::shared_ptr<Sprite> sprite;
+        std::vector<Tile> tiles;
+        std::size_t drawn = 0;
+    };
+
     void measure(const std::vector<DisplayItem>& items, bool (*wanted)(const Figure&)) {
         std::set<const Drawing*> unknown;
         for (const DisplayItem& item : items) {
@@ -129,8 +167,24 @@ private:
         workers_.forEach(drawings.size(), [&](std::size_t i) { drawings[i]->bounds(); });
     }
 
-    /// Finds or orders the item's sprite, and notes where it goes.
-    void lay(const DisplayItem& item) {
+    /// Measures a few of the drawings that are not measured yet, if there are any.
+    bool measureSome(const std::vector<DisplayItem>& items) {
+        std::vector<const Drawing*> unknown;
+        for (const DisplayItem& item : items) {
+            if (!item.picture) continue;
+            for (const Figure& figure : item.picture->figures) {
+                if (!drawingOf(figure).measured()) unknown.push_back(figure.drawing);
+            }
+        }
+        std::ranges::sort(unknown);
+        unknown.erase(std::ranges::unique(unknown).begin(), unknown.end());
+        unknown.resize(std::min(unknown.size(), 2 * workers_.size()));
+        workers_.forEach(unknown.size(), [&](std::size_t i) { unknown[i]->bounds(); });
+        return !unknown.empty();
+    }
+
+    /// Null if it is out of sight.
+    std::optional<Place> placeOf(const DisplayItem& item) const {
         // A sprite depends on its place only through the fraction of a pixel.
         Matrix toSprite = item.toScreen;
         const Point place{std::round(toSprite.tx * subpixels) / subpixels,
@@ -141,20 +195,88 @@ private:
 
         const Rect whole = pixelsOf(item, toSprite);
         const Rect window = screen.shifted({-anchor.x, -anchor.y});
-        if (!whole.overlaps(window)) return;
+        if (!whole.overlaps(window)) return std::nullopt;
         // What slides into sight is drawn at once, rather than a sliver more at every frame.
         const Rect box = item.mobile ? whole : whole.intersection(window);
-
-        const std::string key = keyOf(item, toSprite) + bytesOf(box);
-        std::shared_ptr<Sprite> sprite = sprites_.find(key);
-        if (!sprite) {
-            sprite = sprites_.add(key, box);
-            order(sprite, item, toSprite);
-        }
-        laid_.push_back({item.halo ? haloOf(sprite, key, *item.halo) : sprite, anchor, item.alpha});
+        return Place{keyOf(item, toSprite) + bytesOf(box), box, anchor, toSprite};
     }
 
-    void order(const std::shared_ptr<Sprite>& sprite, const DisplayItem& item, const Matrix& toSprite) {
+    /// Finds or orders the item's sprite, and notes where it goes.
+    void lay(const DisplayItem& item) {
+        const auto place = placeOf(item);
+        if (!place) return;
+        std::shared_ptr<Sprite> sprite = sprites_.find(place->key);
+        if (!sprite) sprite = claimAhead(place->key);
+        if (!sprite) {
+            sprite = sprites_.add(place->key, place->box);
+            order(sprite, item, place->toSprite, tiles_);
+        }
+        laid_.push_back(
+            {item.halo ? haloOf(sprite, place->key, *item.halo) : sprite, place->anchor, item.alpha});
+    }
+
+    /// A sprite that is being drawn ahead, with what is left of it to be drawn now.
+    std::shared_ptr<Sprite> claimAhead(const std::string& key) {
+        const auto found = std::ranges::find(ahead_, key, &Ahead::key);
+        if (found == ahead_.end()) return nullptr;
+        std::move(found->tiles.begin() + static_cast<std::ptrdiff_t>(found->drawn), found->tiles.end(),
+                  std::back_inserter(tiles_));
+        std::shared_ptr<Sprite> sprite = sprites_.put(key, found->sprite);
+        ahead_.erase(found);
+        return sprite;
+    }
+
+    void foresee(const DisplayItem& item) {
+        // Glows come and go with a choice, and are never foreseen.
+        if (item.halo) return;
+        const auto place = placeOf(item);
+        if (!place) return;
+        // What is in reach is kept before what is not, as far as the cache allows.
+        aheadPixels_ += place->box.width() * place->box.height();
+        if (sprites_.find(place->key) || std::ranges::count(ahead_, place->key, &Ahead::key) > 0) return;
+        Ahead& ahead = ahead_.emplace_back(Ahead{place->key, sprites_.make(place->box)});
+        order(ahead.sprite, item, place->toSprite, ahead.tiles);
+        if (ahead.tiles.empty()) finishAhead();
+    }
+
+    /// As many tiles as there are threads, so that a tap waits no longer than they take.
+    void drawAheadRound() {
+        std::vector<Tile*> round;
+        for (Ahead& ahead : ahead_) {
+            for (std::size_t i = ahead.drawn; i < ahead.tiles.size() && round.size() < workers_.size(); ++i)
+                round.push_back(&ahead.tiles[i]);
+        }
+        workers_.forEach(round.size(), [&](std::size_t i) { draw(*round[i]); });
+        std::size_t left = round.size();
+        for (Ahead& ahead : ahead_) {
+            const std::size_t drawn = std::min(ahead.tiles.size() - ahead.drawn, left);
+            ahead.drawn += drawn;
+            left -= drawn;
+        }
+        finishAhead();
+    }
+
+    /// Puts the sprites that are drawn in the cache, in the order they were foreseen.
+    void finishAhead() {
+        while (!ahead_.empty() && ahead_.front().drawn == ahead_.front().tiles.size()) {
+            Ahead& done = ahead_.front();
+            dropEmptyPatches(*done.sprite);
+            sprites_.put(done.key, std::move(done.sprite));
+            ahead_.pop_front();
+        }
+    }
+
+    /// What drawing ahead may fill without pushing out of the cache what it has drawn itself.
+    double spareForAhead() const {
+        return (screensOfSprites - 2) * screen.width() * screen.height();
+    }
+
+    static void dropEmptyPatches(Sprite& sprite) {
+        std::erase_if(sprite.patches, [](const Patch& patch) { return patch.box.empty(); });
+    }
+
+    void order(const std::shared_ptr<Sprite>& sprite, const DisplayItem& item, const Matrix& toSprite,
+               std::vector<Tile>& into) {
         const Rect& box = sprite->box;
         if (item.field) {
             const Context cr = sprite->patches.emplace_back(Patch{box}).begin();
@@ -172,13 +294,14 @@ private:
         const auto y = [&](int row) { return box.top + std::floor(box.height() * row / down); };
         for (int row = 0; row < down; ++row) {
             for (int column = 0; column < across; ++column) {
-                orderTile(sprite, {x(column), y(row), x(column + 1), y(row + 1)}, *item.picture, toSprite);
+                orderTile(sprite, {x(column), y(row), x(column + 1), y(row + 1)}, *item.picture, toSprite,
+                          into);
             }
         }
     }
 
-    void orderTile(const std::shared_ptr<Sprite>& sprite, const Rect& cell, const Picture& picture,
-                   const Matrix& toSprite) {
+    static void orderTile(const std::shared_ptr<Sprite>& sprite, const Rect& cell, const Picture& picture,
+                          const Matrix& toSprite, std::vector<Tile>& into) {
         Tile tile{.sprite = sprite, .patch = sprite->patches.size(), .toSprite = toSprite};
         Rect inked;
         for (const Figure& figure : picture.figures) {
@@ -189,7 +312,7 @@ private:
         }
         if (inked.empty()) return;
         sprite->patches.push_back({inked});
-        tiles_.push_back(std::move(tile));
+        into.push_back(std::move(tile));
     }
 
     std::shared_ptr<Sprite> haloOf(const std::shared_ptr<Sprite>& source, std::string key, const Glow& glow) {
@@ -217,21 +340,69 @@ private:
         patch.trim();
     }
 
-    void compose(const Rect& band, std::uint32_t ground) const {
-        const Surface target = windowOn(image.get(), band);
+    /// Lays down again only the cells of the image where what is laid there has changed.
+    void compose(std::uint32_t ground) {
+        std::vector<std::uint64_t> signatures(columns_ * rows_, ground);
+        for (const Laid& laid : laid_) {
+            const std::uint64_t mark = laid.sprite->serial * 0x9E3779B97F4A7C15U ^
+                                       bytesHash(laid.anchor.x, laid.anchor.y, laid.alpha);
+            for (const Patch& patch : laid.sprite->patches) {
+                const Rect box = patch.box.shifted(laid.anchor).intersection(screen);
+                if (box.empty()) continue;
+                for (auto row = cellOf(box.top, cellHeight); row <= cellOf(box.bottom - 1, cellHeight);
+                     ++row) {
+                    for (auto column = cellOf(box.left, cellWidth);
+                         column <= cellOf(box.right - 1, cellWidth); ++column) {
+                        std::uint64_t& signature = signatures[row * columns_ + column];
+                        signature = (signature ^ mark) * 0x100000001B3U;
+                    }
+                }
+            }
+        }
+        std::vector<Rect> dirty;
+        changed = {};
+        for (std::size_t cell = 0; cell < signatures.size(); ++cell) {
+            if (cell < signatures_.size() && signatures_[cell] == signatures[cell]) continue;
+            const Rect box = screen.intersection(Rect::at(static_cast<double>(cell % columns_) * cellWidth,
+                                                          static_cast<double>(cell / columns_) * cellHeight,
+                                                          cellWidth, cellHeight));
+            dirty.push_back(box);
+            changed = changed.empty() ? box : changed.united(box);
+        }
+        signatures_ = std::move(signatures);
+        workers_.forEach(dirty.size(), [&](std::size_t i) { compose(dirty[i], ground); });
+        cairo_surface_mark_dirty(image.get());
+    }
+
+    std::size_t cellOf(double pixel, double side) const {
+        return static_cast<std::size_t>(std::max(0.0, std::floor(pixel / side)));
+    }
+
+    template <class... Values>
+    static std::uint64_t bytesHash(const Values&... values) {
+        return std::hash<std::string>()(bytesOf(values...));
+    }
+
+    void compose(const Rect& part, std::uint32_t ground) const {
+        const Surface target = windowOn(image.get(), part);
         const Context cr(cairo_create(target.get()));
         setColour(cr.get(), ground);
         cairo_paint(cr.get());
         for (const Laid& laid : laid_) {
             for (const Patch& patch : laid.sprite->patches) {
                 const Rect box = patch.box.shifted(laid.anchor);
-                const Rect part = box.intersection(band);
-                if (part.empty()) continue;
-                const Surface source = windowOn(patch.surface.get(), part.shifted({-box.left, -box.top}));
-                cairo_set_source_surface(cr.get(), source.get(), part.left - band.left, part.top - band.top);
+                const Rect overlap = box.intersection(part);
+                if (overlap.empty()) continue;
+                const Surface source = windowOn(patch.surface.get(), overlap.shifted({-box.left, -box.top}));
+                cairo_set_source_surface(cr.get(), source.get(), overlap.left - part.left,
+                                         overlap.top - part.top);
                 cairo_paint_with_alpha(cr.get(), laid.alpha);
             }
         }
+    }
+
+    void endFrame() {
+        forgotten_ += sprites_.endFrame(screensOfSprites * screen.width() * screen.height());
     }
 
     SpriteCache sprites_;
@@ -239,6 +410,12 @@ private:
     std::vector<Task> halos_;
     std::vector<Laid> laid_;
     double forgotten_ = 0;  ///< Pixels let go since the last release.
+    std::size_t columns_;
+    std::size_t rows_;
+    std::vector<std::uint64_t> signatures_;  ///< Of each cell, as the image has it now.
+    std::deque<std::shared_ptr<Clip>> foreseen_;
+    std::deque<Ahead> ahead_;
+    double aheadPixels_ = 0;  ///< Drawn ahead since the player last moved on.
     Workers workers_;
 };
 
@@ -270,11 +447,14 @@ bool Painter::drewAfresh() const {
     return implementation_->drewAfresh;
 }
 
+Rect Painter::changedArea() const {
+    return implementation_->changed;
+}
+
 bool Painter::rest(Stage& stage) {
-    const auto foreseen = stage.takeForeseen();
-    for (const auto& clip : foreseen) paint(*clip, stageToImage(), 0x000000);
-    if (foreseen.empty()) implementation_->releaseForgotten();
-    return !foreseen.empty();
+    if (implementation_->drawAhead(stage, stageToImage())) return true;
+    implementation_->releaseForgotten();
+    return false;
 }
 
 cairo_surface_t* Painter::image() const {

@@ -27,11 +27,14 @@ public:
     void paint(Clip& clip, const Matrix& toImage, std::uint32_t ground);
     /// Whether the last painting drew anything from its vectors, rather than all from the cache.
     bool drewAfresh() const;
-    /// What to do while nothing moves, which can take some milliseconds. It draws into the cache what the
-    /// stage foresees, where the picture that shows it will find it, and returns true: the image is then not
-    /// the stage's until it is painted again. With nothing foreseen, it hands back to the system the memory
-    /// of the pictures that the cache has let go, once they come to a screenful: they were drawn on every
-    /// core, and what they leave behind would otherwise stay with the process.
+    /// The part of the image, in its pixels, that the last painting changed; it may be empty.
+    Rect changedArea() const;
+    /// What to do while nothing moves. Each call does a slice of a few milliseconds of drawing into the
+    /// cache what the stage foresees, where the picture that shows it will find it, and returns true while
+    /// there is more: look at the input, and call it again. The image is left as it is. Once everything
+    /// foreseen is drawn, or as much as the cache can keep beside what shows, it hands back to the system
+    /// the memory of the pictures that the cache has let go, once they come to a screenful (they were drawn
+    /// on every core, and what they leave behind would otherwise stay with the process), and returns false.
     bool rest(Stage& stage);
     /// The last painting, as opaque 32-bit pixels.
     cairo_surface_t* image() const;

@@ -41,8 +41,12 @@ std::shared_ptr<Sprite> SpriteCache::find(const std::string& key) {
     return found->second.sprite;
 }
 
-std::shared_ptr<Sprite> SpriteCache::add(const std::string& key, const Rect& box) {
-    return (entries_[key] = {std::make_shared<Sprite>(Sprite{box}), frame_}).sprite;
+std::shared_ptr<Sprite> SpriteCache::make(const Rect& box) {
+    return std::make_shared<Sprite>(Sprite{.box = box, .serial = ++made_});
+}
+
+std::shared_ptr<Sprite> SpriteCache::put(const std::string& key, std::shared_ptr<Sprite> sprite) {
+    return (entries_[key] = {std::move(sprite), frame_}).sprite;
 }
 
 double SpriteCache::endFrame(double budgetInPixels) {

@@ -25,14 +25,18 @@ struct Patch {
 struct Sprite {
     Rect box;
     std::vector<Patch> patches;
+    std::uint64_t serial = 0;  ///< Never shared by two sprites of one cache, so it tells them apart.
 };
 
 class SpriteCache {
 public:
     /// Null if there is none.
     std::shared_ptr<Sprite> find(const std::string& key);
-    /// A sprite with no patches yet.
-    std::shared_ptr<Sprite> add(const std::string& key, const Rect& box);
+    /// A sprite with no patches yet, in the cache.
+    std::shared_ptr<Sprite> add(const std::string& key, const Rect& box) { return put(key, make(box)); }
+    /// A sprite with no patches yet, to be put in the cache when it is drawn.
+    std::shared_ptr<Sprite> make(const Rect& box);
+    std::shared_ptr<Sprite> put(const std::string& key, std::shared_ptr<Sprite> sprite);
     /// Forgets the sprites longest unused until the rest fit the budget. Those of this frame always stay.
     /// Returns the pixels forgotten.
     double endFrame(double budgetInPixels);
@@ -45,6 +49,7 @@ private:
 
     std::unordered_map<std::string, Entry> entries_;
     std::uint64_t frame_ = 0;
+    std::uint64_t made_ = 0;
 };
 
 }  // namespace harlowmere

@@ -14,6 +14,8 @@ public:
     Workers();
     ~Workers();
 
+    /// How many jobs run at once: one for each thread, this one included.
+    std::size_t size() const { return threads_.size() + 1; }
     /// Runs `job` for every index below `count`, on this thread too, and returns when all are done.
     void forEach(std::size_t count, const std::function<void(std::size_t)>& job);
 

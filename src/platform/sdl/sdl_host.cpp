@@ -86,19 +86,17 @@ void SdlHost::run(Stage& stage) {
     };
     bool exposed = true;
     while (running_) {
-        if (stage.takeChanged() || exposed) present(stage);
+        if (stage.takeChanged() || exposed) present(stage, exposed);
         exposed = false;
         SDL_Cursor* cursor = hand_ && stage.wantsHandCursor() ? hand_ : SDL_GetDefaultCursor();
         if (cursor != SDL_GetCursor()) SDL_SetCursor(cursor);
         for (const std::string& fault : stage.takeFaults()) std::cerr << "harlowmere: " << fault << '\n';
 
+        // Between slices of drawing ahead, input is only looked at, so that a tap is answered at once.
         const std::optional<Duration> idle = stage.idleTime();
-        if ((!idle || *idle > Painter::restingWait) && painter_->rest(stage)) {
-            exposed = true;
-            continue;
-        }
+        const bool drawingAhead = (!idle || *idle > Painter::restingWait) && painter_->rest(stage);
         SDL_Event event;
-        bool pending = SDL_WaitEventTimeout(&event, timeoutOf(idle, behind())) != 0;
+        bool pending = SDL_WaitEventTimeout(&event, drawingAhead ? 0 : timeoutOf(idle, behind())) != 0;
         stage.advance(behind());
         for (; pending; pending = SDL_PollEvent(&event) != 0) {
             if (event.type == SDL_QUIT) running_ = false;
@@ -113,18 +111,29 @@ void SdlHost::run(Stage& stage) {
     }
 }
 
-void SdlHost::present(const Stage& stage) {
+void SdlHost::present(const Stage& stage, bool whole) {
     SDL_Surface* screen = SDL_GetWindowSurface(window_);
     if (!screen) return;
     if (!painter_ || painter_->width() != screen->w || painter_->height() != screen->h) {
         painter_ = std::make_unique<Painter>(screen->w, screen->h);
+        whole = true;
     }
     painter_->paint(stage);
+    // Only what changed goes to the window, unless the window has lost what it showed.
+    const Rect part = whole ? Rect::at(0, 0, screen->w, screen->h) : painter_->changedArea();
+    if (part.empty()) return;
+    const SDL_Rect area{static_cast<int>(part.left), static_cast<int>(part.top),
+                        static_cast<int>(part.width()), static_cast<int>(part.height())};
     cairo_surface_t* image = painter_->image();
-    SDL_ConvertPixels(screen->w, screen->h, SDL_PIXELFORMAT_RGB888, cairo_image_surface_get_data(image),
-                      cairo_image_surface_get_stride(image), screen->format->format, screen->pixels,
-                      screen->pitch);
-    SDL_UpdateWindowSurface(window_);
+    const int stride = cairo_image_surface_get_stride(image);
+    SDL_ConvertPixels(
+        area.w, area.h, SDL_PIXELFORMAT_RGB888,
+        cairo_image_surface_get_data(image) + static_cast<std::ptrdiff_t>(area.y) * stride + area.x * 4,
+        stride, screen->format->format,
+        static_cast<unsigned char*>(screen->pixels) + static_cast<std::ptrdiff_t>(area.y) * screen->pitch +
+            static_cast<std::ptrdiff_t>(area.x) * screen->format->BytesPerPixel,
+        screen->pitch);
+    SDL_UpdateWindowSurfaceRects(window_, &area, 1);
 }
 
 void SdlHost::enterFullScreen() {

@@ -35,7 +35,8 @@ public:
     void quit() override { running_ = false; }
 
 private:
-    void present(const Stage& stage);
+    /// Paints, and hands the window what changed, or everything.
+    void present(const Stage& stage, bool whole);
 
     Progress loaded_;
     SDL_Window* window_ = nullptr;
