@@ -1,6 +1,6 @@
 #include "platform/paint/display_list.h"
 
-#include <optional>
+#include <algorithm>
 
 #include "clip/hit_test.h"
 
@@ -24,34 +24,79 @@ public:
             shared.mobile = true;
         }
 
+        shared.clip = &clip;
         const auto first = static_cast<std::ptrdiff_t>(items.size());
         if (!clip.text().empty()) items.emplace_back(shared).field = &*clip.field();
         clip.forEachLayer(
             [&](const Picture& picture) {
-                if (!picture.marks || keepsItsPromise(shared.toTop.map(*picture.marks)))
-                    items.emplace_back(shared).picture = &picture;
+                if (picture.marks) marks_.push_back(items.size());
+                items.emplace_back(shared).picture = &picture;
             },
             [&](const Clip& child) { collect(child, shared); });
 
         if (clip.glow()) {
             std::vector<DisplayItem> halos(items.begin() + first, items.end());
             for (DisplayItem& item : halos) item.halo = &*clip.glow();
+            if (!clip.glow()->inner) {
+                for (std::size_t& mark : marks_) {
+                    if (mark >= static_cast<std::size_t>(first)) mark += halos.size();
+                }
+            }
             items.insert(clip.glow()->inner ? items.end() : items.begin() + first, halos.begin(),
                          halos.end());
         }
     }
 
+    /// Leaves out the tap marks that promise what a tap would not do.
+    void keepPromises() {
+        if (marks_.empty()) return;
+        const TapMap taps(top_);
+        for (auto mark = marks_.rbegin(); mark != marks_.rend(); ++mark) {
+            if (!keepsItsPromise(taps, *mark)) items.erase(items.begin() + static_cast<std::ptrdiff_t>(*mark));
+        }
+        // A glow lit from a mark that has gone out would show a star's outline.
+        std::erase_if(items, [&](const DisplayItem& item) {
+            return item.halo && item.picture && item.picture->marks &&
+                   std::ranges::none_of(items, [&](const DisplayItem& other) {
+                       return !other.halo && other.picture == item.picture && other.clip == item.clip;
+                   });
+        });
+    }
+
     std::vector<DisplayItem> items;
 
 private:
-    /// A tap mark says that a tap there does something.
-    bool keepsItsPromise(Point point) {
-        if (!taps_) taps_.emplace(top_);
-        return taps_->controlAt(point) != nullptr;
+    /// A mark says that a tap at its point does something: it reaches a control, and what it reaches is the
+    /// mark's own clip, one around it, or a control that is not drawn over the mark there.
+    bool keepsItsPromise(const TapMap& taps, std::size_t index) const {
+        const DisplayItem& mark = items[index];
+        const Point point = mark.toTop.map(*mark.picture->marks);
+        const Clip* control = taps.controlAt(point);
+        if (!control) return false;
+        if (isWithin(mark.clip, control)) return true;
+        return std::none_of(items.begin() + static_cast<std::ptrdiff_t>(index) + 1, items.end(),
+                            [&](const DisplayItem& above) {
+                                return above.picture && isWithin(above.clip, control) &&
+                                       covers(above, point);
+                            });
+    }
+
+    static bool isWithin(const Clip* clip, const Clip* holder) {
+        for (; clip; clip = clip->parent()) {
+            if (clip == holder) return true;
+        }
+        return false;
+    }
+
+    static bool covers(const DisplayItem& item, Point point) {
+        return std::ranges::any_of(item.picture->figures, [&](const Figure& figure) {
+            const Rect box = figure.boundsUnder(item.toTop);
+            return point.x >= box.left && point.x < box.right && point.y >= box.top && point.y < box.bottom;
+        });
     }
 
     Clip& top_;
-    std::optional<TapMap> taps_;  ///< Read when the first mark is met.
+    std::vector<std::size_t> marks_;  ///< Where the marks are in `items`, in order.
 };
 
 }  // namespace
@@ -59,6 +104,7 @@ private:
 std::vector<DisplayItem> displayList(Clip& top, const Matrix& toScreen) {
     Collector collector(top);
     collector.collect(top, {.toScreen = toScreen});
+    collector.keepPromises();
     return std::move(collector.items);
 }
 

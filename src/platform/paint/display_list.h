@@ -16,10 +16,11 @@ struct DisplayItem {
     double alpha = 1;
     bool mobile = false;  ///< It belongs to a clip that has moved, and may well move again.
     const Glow* halo = nullptr;
+    const Clip* clip = nullptr;  ///< Whose picture or text it is.
 };
 
 /// Valid until the clips change. A tap mark is in it only where a tap on `top` at that point reaches a
-/// control.
+/// control, and no other control is drawn over it there.
 std::vector<DisplayItem> displayList(Clip& top, const Matrix& toScreen);
 
 /// The stage points of the tap marks in such a list.
