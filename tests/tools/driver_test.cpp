@@ -26,12 +26,13 @@ protected:
 TEST_F(Driving, PlaysTheGameAndTellsWhatItShows) {
     EXPECT_EQ(ask("look")["screen"], nullptr);
     run({"wait 3000", "tap more_btn", "tap play_btn", "tap comlevel.levl1", "wait 10", "tap hit1",
-         "tap object3", "tap level1.object1"});
+         "tap object3"});
     const json marks = ask("look")["marks"];
-    ASSERT_FALSE(marks.empty());
+    ASSERT_FALSE(marks.empty()) << "the gem in its basket has one";
     for (const json& mark : marks) {
         EXPECT_TRUE(ask("hit " + mark[0].dump() + " " + mark[1].dump())["path"].is_string()) << mark;
     }
+    run({"tap level1.object1"});
     EXPECT_EQ(ask("hit 1270 10")["path"], nullptr) << "the strip's frame takes no tap";
     EXPECT_EQ(ask("hit 30 30")["path"], "root.options");
     run({"tap options", "wait 600", "deactivate"});
