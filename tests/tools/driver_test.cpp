@@ -32,17 +32,17 @@ TEST_F(Driving, PlaysTheGameAndTellsWhatItShows) {
     for (const json& mark : marks) {
         EXPECT_TRUE(ask("hit " + mark[0].dump() + " " + mark[1].dump())["path"].is_string()) << mark;
     }
-    run({"tap level1.object1"});
     EXPECT_EQ(ask("hit 1270 10")["path"], nullptr) << "the strip's frame takes no tap";
     EXPECT_EQ(ask("hit 30 30")["path"], "root.options");
-    run({"tap options", "wait 600", "deactivate"});
+    run({"tap options", "wait 600"});
+    EXPECT_EQ(ask("look")["marks"], json::array()) << "the options panel covers the gem's";
+    run({"tap closeOp", "wait 600", "tap level1.object1", "tap options", "wait 600", "deactivate"});
 
     const json seen = ask("look");
-    EXPECT_EQ(seen["marks"], json::array()) << "the options panel covers them";
     EXPECT_EQ(seen["screen"], "addlevel");
     EXPECT_EQ(seen["view"], "page1");
     EXPECT_EQ(seen["strip"], json({3, 1}));
-    EXPECT_EQ(seen["adverts"], 1);
+    EXPECT_EQ(seen["adverts"], 2) << "one on the way in, one as the options panel closed";
     EXPECT_EQ(seen["pages"].size(), 1U);
     EXPECT_EQ(seen["music"], false);
     ASSERT_EQ(seen["controls"].size(), 5U) << "only the options panel's can be reached";

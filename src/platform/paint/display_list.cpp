@@ -52,7 +52,8 @@ public:
         if (marks_.empty()) return;
         const TapMap taps(top_);
         for (auto mark = marks_.rbegin(); mark != marks_.rend(); ++mark) {
-            if (!keepsItsPromise(taps, *mark)) items.erase(items.begin() + static_cast<std::ptrdiff_t>(*mark));
+            if (!keepsItsPromise(taps, *mark))
+                items.erase(items.begin() + static_cast<std::ptrdiff_t>(*mark));
         }
         // A glow lit from a mark that has gone out would show a star's outline.
         std::erase_if(items, [&](const DisplayItem& item) {
@@ -76,8 +77,7 @@ private:
         if (isWithin(mark.clip, control)) return true;
         return std::none_of(items.begin() + static_cast<std::ptrdiff_t>(index) + 1, items.end(),
                             [&](const DisplayItem& above) {
-                                return above.picture && isWithin(above.clip, control) &&
-                                       covers(above, point);
+                                return above.picture && isWithin(above.clip, control) && covers(above, point);
                             });
     }
 
