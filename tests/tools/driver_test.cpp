@@ -42,7 +42,7 @@ TEST_F(Driving, PlaysTheGameAndTellsWhatItShows) {
     EXPECT_EQ(seen["screen"], "addlevel");
     EXPECT_EQ(seen["view"], "page1");
     EXPECT_EQ(seen["strip"], json({3, 1}));
-    EXPECT_EQ(seen["adverts"], 2) << "one on the way in, one as the options panel closed";
+    EXPECT_EQ(seen["adverts"], 2) << "one at each opening of the options panel";
     EXPECT_EQ(seen["pages"].size(), 1U);
     EXPECT_EQ(seen["music"], false);
     ASSERT_EQ(seen["controls"].size(), 5U) << "only the options panel's can be reached";
