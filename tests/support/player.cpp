@@ -50,6 +50,7 @@ bool Player::waitFor(const std::function<bool()>& ready) const {
 }
 
 void Player::tap(const std::string& path) {
+    if (beforeAim) beforeAim();
     std::optional<Reach> reach;
     const bool ready = waitFor([&] {
         if (game_.stage.tweens().running()) return false;

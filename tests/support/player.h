@@ -61,6 +61,8 @@ public:
     /// After stray taps: shuts whatever is open, lets everything come to rest, and returns to the room.
     void recover();
 
+    /// Called before each tap, before the control is looked for, so that time may pass there.
+    Task beforeAim;
     /// Called with its path before each tap.
     std::function<void(const std::string&)> beforeTap;
     /// Called at every frame while the player waits, when a window would paint.
