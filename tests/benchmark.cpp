@@ -56,16 +56,15 @@ bool isStill(const Stage& stage) {
 /// How long a player looks round before the next tap, at most, while the window draws ahead.
 constexpr Clock::duration lookTime = 1s;
 
-/// What the window does while the screen is still: it draws ahead, and paints the stage after each picture
-/// drawn ahead, until something is due soon, nothing is left to draw ahead or the look is over. `look` is
-/// what is left of the player's look, and what this takes is spent from it.
+/// What the window does while the screen is still: it draws ahead, slice by slice, until something is due
+/// soon, nothing is left to draw ahead or the look is over. `look` is what is left of the player's look, and
+/// what this takes is spent from it.
 void lookRound(Painter& painter, Stage& stage, Clock::duration& look) {
     while (look > Clock::duration::zero() && isStill(stage)) {
         const Clock::time_point start = Clock::now();
-        const bool drewAhead = painter.rest(stage);
-        if (drewAhead) painter.paint(stage);
+        const bool more = painter.rest(stage);
         look -= Clock::now() - start;
-        if (!drewAhead) return;
+        if (!more) return;
     }
 }
 
@@ -105,17 +104,17 @@ private:
     void measureStartAfterRest() {
         GameArt art;
         Painter painter(size_.width, size_.height);
-        chooseLevel(art, painter, "", "choosing a level, after the level page has rested", [&](Stage& stage) {
-            Clock::duration look = lookTime;
-            lookRound(painter, stage, look);
-        });
+        // The level page's own frames are timed here, as the window shows them: each screen drawn ahead.
+        chooseLevel(art, painter, "level page", "choosing a level, after the level page has rested",
+                    [&](Stage& stage) {
+                        Clock::duration look = lookTime;
+                        lookRound(painter, stage, look);
+                    });
     }
 
     void measureStart() {
-        // As the window does once the screen is still, but only as far as the first picture drawn ahead.
-        chooseLevel(art_, *painter_, "level page", "start", [&](Stage& stage) {
-            if (painter_->rest(stage)) painter_->paint(stage);
-        });
+        // Cold: nothing is drawn ahead, as when the player taps at once.
+        chooseLevel(art_, *painter_, "", "start", [](Stage&) {});
     }
 
     /// From the title to the level page's page that shows the level, with nothing of the level read yet but
@@ -147,9 +146,8 @@ private:
         HeadlessGame game(art_);
         const Player player(game, walkthroughOf(number_), Player::Aim::quick);
         Level& level = player.level();
-        // As the window does: the first view, and what it foresees once it is still.
+        // Cold: nothing is drawn ahead, as when the player taps at once.
         painter_->paint(game.stage);
-        if (painter_->rest(game.stage)) painter_->paint(game.stage);
         for (const View& view : level.plan().views) {
             if (&view == &level.plan().views.front()) continue;
             time(*painter_, "first showing", view.label, game.stage, [&] { level.gotoAndStop(view.label); });
@@ -255,11 +253,11 @@ void measureWholeGame(benchmark::State& state, Size size) {
     for (int run = 0; run < 2; ++run) {
         for (int level = 1; level <= lastLevel; ++level) {
             Player player(game, walkthroughOf(level), Player::Aim::quick);
+            // As though the player looked long enough at each still screen for all in reach to be drawn.
             player.eachFrame = [&] {
                 if (game.stage.takeChanged()) painter.paint(game.stage);
-                const std::optional<Duration> idle = game.stage.idleTime();
-                if ((!idle || *idle > Painter::restingWait) && painter.rest(game.stage))
-                    painter.paint(game.stage);
+                while (isStill(game.stage) && painter.rest(game.stage)) {
+                }
             };
             player.finish();
             if (level < lastLevel) finger.tap("nextbtnn");

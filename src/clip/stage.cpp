@@ -115,11 +115,11 @@ bool Stage::takeChanged() {
     return std::exchange(changed_, false);
 }
 
-Clip& Stage::foresee(std::string_view symbolName) {
+void Stage::foresee(Foresight make) {
     // A host that never draws ahead, such as a test's, must not gather them for ever.
     constexpr std::size_t kept = 24;
     if (foreseen_.size() == kept) foreseen_.erase(foreseen_.begin());
-    return *foreseen_.emplace_back(std::make_shared<Clip>(*this, symbolName, ""));
+    foreseen_.push_back(std::move(make));
 }
 
 void Stage::fault(std::string message) {

@@ -2,6 +2,7 @@
 // Nothing here reads a real clock, so the same calls always give the same game.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,9 @@
 #include "clip/tweens.h"
 
 namespace harlowmere {
+
+/// Makes a picture of what may show next, as it would show now; null if it is no longer in prospect.
+using Foresight = std::function<std::shared_ptr<Clip>()>;
 
 class Stage {
 public:
@@ -48,13 +52,17 @@ public:
     bool wantsHandCursor() const;
     /// Whether the picture has changed since this was last asked.
     bool takeChanged();
-    /// Pictures that a listener expects to show soon, to be drawn ahead of time while nothing moves. They
-    /// stand apart from the display and take no input.
-    std::vector<std::shared_ptr<Clip>> takeForeseen() { return std::exchange(foreseen_, {}); }
+    /// Pictures that listeners expect to show soon, likeliest first, to be made and drawn ahead of time
+    /// while nothing moves.
+    std::vector<Foresight> takeForeseen() { return std::exchange(foreseen_, {}); }
 
-    /// For listeners: a clip of the symbol apart from the display, to be set out as what is likely to show
-    /// next. Only the latest few are kept for the host.
-    Clip& foresee(std::string_view symbolName);
+    /// For listeners: what is likely to show next, made only when the host comes to draw it, so that a tap
+    /// pays nothing for it. Only the latest few are kept for the host.
+    void foresee(Foresight make);
+    /// A clip of the symbol apart from the display, which takes no input, as a foresight makes.
+    std::shared_ptr<Clip> makeApart(std::string_view symbolName) {
+        return std::make_shared<Clip>(*this, symbolName, "");
+    }
 
     // Faults are disagreements between code and art. The game goes on, and a test fails.
 
@@ -85,7 +93,7 @@ private:
     Chain pressed_;
     Point pointer_{-1, -1};
     bool changed_ = true;
-    std::vector<std::shared_ptr<Clip>> foreseen_;
+    std::vector<Foresight> foreseen_;
     std::vector<std::string> faults_;
 };
 

@@ -43,9 +43,12 @@ void layOut(Clip& root, int page) {
 }
 
 void foreseePage(Stage& stage, int page) {
-    Clip& preview = stage.foresee(screens::rootSymbol);
-    preview.gotoAndStop(screens::levelPage);
-    layOut(preview, page);
+    stage.foresee([&stage, page] {
+        const auto preview = stage.makeApart(screens::rootSymbol);
+        preview->gotoAndStop(screens::levelPage);
+        layOut(*preview, page);
+        return preview;
+    });
 }
 
 void goToPage(Clip& root, int page, Duration time) {
@@ -53,7 +56,10 @@ void goToPage(Clip& root, int page, Duration time) {
     strip(root).tween({.time = time, .x = xOf(page)});
     // The levels in sight open on their first views, which are drawn ahead while the player chooses.
     for (const int level : {2 * page - 1, 2 * page}) {
-        if (level <= levelCount) root.stage().foresee(levelSymbol(level));
+        if (level <= levelCount) {
+            Stage& stage = root.stage();
+            stage.foresee([&stage, level] { return stage.makeApart(levelSymbol(level)); });
+        }
     }
     // A turn draws the rooms that slide in as they first appear, unless they are drawn already.
     for (const int near : {page - 1, page + 1}) {

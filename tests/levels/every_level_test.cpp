@@ -111,7 +111,9 @@ TEST_P(EveryLevel, DrawsAheadEachViewThatATapLeadsToAsItThenShows) {
             }
             ahead.clear();
         }
-        for (const auto& copy : game.stage.takeForeseen()) ahead[copy->currentLabel()] = copy;
+        for (const Foresight& make : game.stage.takeForeseen()) {
+            if (const auto copy = make()) ahead[copy->currentLabel()] = copy;
+        }
         shownBefore = picturesOf(level);
         flagsBefore = level.flags();
         before = now;

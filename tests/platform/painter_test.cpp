@@ -136,7 +136,11 @@ TEST(Painter, DrawsAheadInSlicesWhatTheStageForesees) {
         return slices;
     };
     Painter painter(1280, 720);
-    sketch.stage.foresee("test/sketch.svg#scene").child("lamp").gotoAndStop(2);
+    sketch.stage.foresee([&] {
+        const auto scene = sketch.stage.makeApart("test/sketch.svg#scene");
+        scene->child("lamp").gotoAndStop(2);
+        return scene;
+    });
     EXPECT_GT(drawnAhead(painter, 1000), 1) << "in more than one slice";
     EXPECT_FALSE(painter.rest(sketch.stage)) << "and then nothing runs";
     Clip& lamp = sketch.show("scene").child("lamp");
@@ -145,7 +149,7 @@ TEST(Painter, DrawsAheadInSlicesWhatTheStageForesees) {
     EXPECT_FALSE(painter.drewAfresh()) << "the picture finds it all drawn";
 
     // A tap in the middle of drawing ahead finishes what it needs of it.
-    sketch.stage.foresee("test/sketch.svg#scene");
+    sketch.stage.foresee([&] { return sketch.stage.makeApart("test/sketch.svg#scene"); });
     drawnAhead(painter, 2);
     lamp.gotoAndStop(1);
     painter.paint(sketch.stage);

@@ -162,7 +162,8 @@ TEST_F(Screens, EachScreenForeseesThePagesThatCanComeNext) {
     ASSERT_EQ(screen(), "playPage");
     const auto foreseen = game->stage.takeForeseen();
     ASSERT_EQ(foreseen.size(), 1U);
-    Clip& page = *foreseen.front();
+    const auto made = foreseen.front()();
+    Clip& page = *made;
     EXPECT_EQ(page.currentLabel(), "levelpage");
     EXPECT_EQ(page.parent(), nullptr) << "it stands apart from the display";
 
@@ -175,15 +176,15 @@ TEST_F(Screens, EachScreenForeseesThePagesThatCanComeNext) {
     // next rooms drawn.
     const auto next = game->stage.takeForeseen();
     ASSERT_EQ(next.size(), 3U);
-    EXPECT_EQ(&next[0]->symbol(), &game->stage.symbol("level1/views.svg#level"));
-    EXPECT_EQ(&next[1]->symbol(), &game->stage.symbol("level2/views.svg#level"));
-    EXPECT_EQ(next[2]->child("coml.comlevel").x(), -1000);
+    EXPECT_EQ(&next[0]()->symbol(), &game->stage.symbol("level1/views.svg#level"));
+    EXPECT_EQ(&next[1]()->symbol(), &game->stage.symbol("level2/views.svg#level"));
+    EXPECT_EQ(next[2]()->child("coml.comlevel").x(), -1000);
     tap("prevlevel");
     wait(2s);
     EXPECT_EQ(clip("coml.comlevel").x(), -1000);
     const auto turned = game->stage.takeForeseen();
     ASSERT_EQ(turned.size(), 4U) << "the levels in sight, and the pages on either side";
-    EXPECT_EQ(&turned[0]->symbol(), &game->stage.symbol("level3/views.svg#level"));
+    EXPECT_EQ(&turned[0]()->symbol(), &game->stage.symbol("level3/views.svg#level"));
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ Level::Level(const LevelContext& context, const LevelRules& rules, LevelPlan pla
         if (frame == frames.end()) stage().fault(name() + " has no view " + view.label);
         addFrameScript(static_cast<int>(frame - frames.begin()) + 1, [this, &view] {
             ++entries_;
+            seen_.insert(view.label);
             waysOut_.clear();
             entering_ = true;
             enterView(view);
@@ -80,11 +81,19 @@ void Level::flagsChanged() {
     });
 }
 
-void Level::foresee(const std::vector<std::string>& views) {
+void Level::foresee(std::vector<std::string> views) {
+    // A view not seen yet is the likelier, and the costlier to show; one seen may well be drawn already.
+    std::ranges::stable_partition(views, [this](const std::string& view) { return !seen_.contains(view); });
     for (const std::string& label : views) {
-        Clip& copy = stage().foresee(symbolOf(plan_.number));
-        copy.gotoAndStop(label);
-        dress(copy, copy);
+        stage().foresee([self = weak_from_this(), label]() -> std::shared_ptr<Clip> {
+            // Dressed only now, so that it shows the props as they stand when it is drawn.
+            const auto level = std::static_pointer_cast<Level>(self.lock());
+            if (!level || !level->onDisplay() || level->ended()) return nullptr;
+            const auto copy = level->stage().makeApart(symbolOf(level->plan_.number));
+            copy->gotoAndStop(label);
+            level->dress(*copy, *copy);
+            return copy;
+        });
     }
 }
 

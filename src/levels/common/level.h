@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -92,7 +93,7 @@ protected:
 private:
     void adopt(Clip& clip) override;
     void bringToLife(Clip& clip, const Prop& prop);
-    void foresee(const std::vector<std::string>& views);
+    void foresee(std::vector<std::string> views);
     void flagsChanged();
     /// Gives a copy of a view, apart from the display, the look that the level's props have on it.
     void dress(Clip& copy, Clip& within);
@@ -111,6 +112,7 @@ private:
     int piecesHeld_ = 0;
     bool ended_ = false;
     std::vector<std::string> waysOut_;  ///< Of the view that shows, as far as they are known.
+    std::set<std::string> seen_;        ///< The views shown so far.
     bool entering_ = false;
     int entries_ = 0;
     bool refreshing_ = false;

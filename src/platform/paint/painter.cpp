@@ -19,7 +19,7 @@
 namespace harlowmere {
 namespace {
 
-constexpr double screensOfSprites = 12;
+constexpr double screensOfSprites = 14;
 constexpr double smallestTile = 128;
 constexpr double largestTile = 384;
 constexpr double subpixels = 16;
@@ -83,6 +83,11 @@ public:
         for (const Task& paintOneHalo : halos_) paintOneHalo();
         compose(ground);
         drewAfresh = !tiles_.empty() || !halos_.empty();
+        std::set<const Sprite*> shown;
+        shownPixels_ = 0;
+        for (const Laid& laid : laid_) {
+            if (shown.insert(laid.sprite.get()).second) shownPixels_ += pixelsIn(*laid.sprite);
+        }
         tiles_.clear();
         halos_.clear();
         laid_.clear();
@@ -95,18 +100,24 @@ public:
         if (auto fresh = stage.takeForeseen(); !fresh.empty()) {
             // The player has moved on, and what was foreseen before is no longer in reach.
             foreseen_.assign(fresh.begin(), fresh.end());
+            foreseeing_.reset();
             ahead_.clear();
             aheadPixels_ = 0;
+            counted_.clear();
         }
         if (!ahead_.empty()) {
             drawAheadRound();
             return true;
         }
-        if (foreseen_.empty() || aheadPixels_ > spareForAhead()) return false;
-        const std::vector<DisplayItem> items = displayList(*foreseen_.front(), stageToImage);
+        while (!foreseeing_ && !foreseen_.empty()) {
+            foreseeing_ = foreseen_.front()();
+            foreseen_.pop_front();
+        }
+        if (!foreseeing_ || aheadPixels_ > spareForAhead()) return false;
+        const std::vector<DisplayItem> items = displayList(*foreseeing_, stageToImage);
         if (measureSome(items)) return true;
         for (const DisplayItem& item : items) foresee(item);
-        foreseen_.pop_front();
+        foreseeing_.reset();
         endFrame();
         return true;
     }
@@ -232,8 +243,11 @@ private:
         const auto place = placeOf(item);
         if (!place) return;
         // What is in reach is kept before what is not, as far as the cache allows.
-        aheadPixels_ += place->box.width() * place->box.height();
-        if (sprites_.find(place->key) || std::ranges::count(ahead_, place->key, &Ahead::key) > 0) return;
+        if (const auto known = sprites_.find(place->key)) {
+            if (counted_.insert(known->serial).second) aheadPixels_ += pixelsIn(*known);
+            return;
+        }
+        if (std::ranges::count(ahead_, place->key, &Ahead::key) > 0) return;
         Ahead& ahead = ahead_.emplace_back(Ahead{place->key, sprites_.make(place->box)});
         order(ahead.sprite, item, place->toSprite, ahead.tiles);
         if (ahead.tiles.empty()) finishAhead();
@@ -261,14 +275,22 @@ private:
         while (!ahead_.empty() && ahead_.front().drawn == ahead_.front().tiles.size()) {
             Ahead& done = ahead_.front();
             dropEmptyPatches(*done.sprite);
+            aheadPixels_ += pixelsIn(*done.sprite);
+            counted_.insert(done.sprite->serial);
             sprites_.put(done.key, std::move(done.sprite));
             ahead_.pop_front();
         }
     }
 
-    /// What drawing ahead may fill without pushing out of the cache what it has drawn itself.
+    /// What drawing ahead may fill without pushing out of the cache what shows, or what it drew itself.
     double spareForAhead() const {
-        return (screensOfSprites - 2) * screen.width() * screen.height();
+        return (screensOfSprites - 0.5) * screen.width() * screen.height() - shownPixels_;
+    }
+
+    static double pixelsIn(const Sprite& sprite) {
+        double pixels = 0;
+        for (const Patch& patch : sprite.patches) pixels += patch.box.width() * patch.box.height();
+        return pixels;
     }
 
     static void dropEmptyPatches(Sprite& sprite) {
@@ -359,6 +381,7 @@ private:
                 }
             }
         }
+        // Neighbouring cells of a row that both changed are laid down as one, which costs less.
         std::vector<Rect> dirty;
         changed = {};
         for (std::size_t cell = 0; cell < signatures.size(); ++cell) {
@@ -366,7 +389,11 @@ private:
             const Rect box = screen.intersection(Rect::at(static_cast<double>(cell % columns_) * cellWidth,
                                                           static_cast<double>(cell / columns_) * cellHeight,
                                                           cellWidth, cellHeight));
-            dirty.push_back(box);
+            if (!dirty.empty() && dirty.back().top == box.top && dirty.back().right == box.left) {
+                dirty.back().right = box.right;
+            } else {
+                dirty.push_back(box);
+            }
             changed = changed.empty() ? box : changed.united(box);
         }
         signatures_ = std::move(signatures);
@@ -413,9 +440,12 @@ private:
     std::size_t columns_;
     std::size_t rows_;
     std::vector<std::uint64_t> signatures_;  ///< Of each cell, as the image has it now.
-    std::deque<std::shared_ptr<Clip>> foreseen_;
+    std::deque<Foresight> foreseen_;
+    std::shared_ptr<Clip> foreseeing_;  ///< Made, and waiting for its drawings to be measured.
     std::deque<Ahead> ahead_;
-    double aheadPixels_ = 0;  ///< Drawn ahead since the player last moved on.
+    double aheadPixels_ = 0;           ///< In reach, since the player last moved on.
+    std::set<std::uint64_t> counted_;  ///< The sprites in `aheadPixels_`.
+    double shownPixels_ = 0;           ///< Of the sprites that the image shows.
     Workers workers_;
 };
 
