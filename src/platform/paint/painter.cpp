@@ -19,7 +19,7 @@
 namespace harlowmere {
 namespace {
 
-constexpr double screensOfSprites = 14;
+constexpr double screensOfSprites = 13;
 constexpr double smallestTile = 128;
 constexpr double largestTile = 384;
 constexpr double subpixels = 16;
