@@ -7,8 +7,7 @@
 
 namespace harlowmere {
 
-PlayerLanguage::PlayerLanguage(const Assets& assets, Store& store)
-    : assets_(assets), store_(store) {
+PlayerLanguage::PlayerLanguage(const Assets& assets, Store& store) : assets_(assets), store_(store) {
     // The three are saved together, so a language index that can't be used takes its name and flag with it.
     const auto index = storedCount(store, "strloc", languageCount);
     if (!index) return;
