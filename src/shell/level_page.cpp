@@ -44,7 +44,7 @@ void layOut(Clip& root, int page) {
 
 void foreseePage(Stage& stage, int page) {
     stage.foresee([&stage, page] {
-        const auto preview = stage.makeApart(screens::rootSymbol);
+        auto preview = stage.makeApart(screens::rootSymbol);
         preview->gotoAndStop(screens::levelPage);
         layOut(*preview, page);
         return preview;
@@ -54,16 +54,16 @@ void foreseePage(Stage& stage, int page) {
 void goToPage(Clip& root, int page, Duration time) {
     showArrows(root, page);
     strip(root).tween({.time = time, .x = xOf(page)});
+    // A turn draws the rooms that slide in as they first appear, unless they are drawn already.
+    for (const int near : {page - 1, page + 1}) {
+        if (near >= 1 && near <= pageCount) foreseePage(root.stage(), near);
+    }
     // The levels in sight open on their first views, which are drawn ahead while the player chooses.
     for (const int level : {2 * page - 1, 2 * page}) {
         if (level <= levelCount) {
             Stage& stage = root.stage();
             stage.foresee([&stage, level] { return stage.makeApart(levelSymbol(level)); });
         }
-    }
-    // A turn draws the rooms that slide in as they first appear, unless they are drawn already.
-    for (const int near : {page - 1, page + 1}) {
-        if (near >= 1 && near <= pageCount) foreseePage(root.stage(), near);
     }
 }
 

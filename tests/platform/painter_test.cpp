@@ -137,7 +137,7 @@ TEST(Painter, DrawsAheadInSlicesWhatTheStageForesees) {
     };
     Painter painter(1280, 720);
     sketch.stage.foresee([&] {
-        const auto scene = sketch.stage.makeApart("test/sketch.svg#scene");
+        auto scene = sketch.stage.makeApart("test/sketch.svg#scene");
         scene->child("lamp").gotoAndStop(2);
         return scene;
     });

@@ -172,19 +172,19 @@ TEST_F(Screens, EachScreenForeseesThePagesThatCanComeNext) {
     EXPECT_EQ(page.child("coml.comlevel.levl1").currentFrame(), clip("coml.comlevel.levl1").currentFrame());
     EXPECT_EQ(page.child("prevlevel").visible(), clip("prevlevel").visible());
 
-    // The page foresees the first views of the levels in sight, and its neighbour, so that a turn finds the
-    // next rooms drawn.
+    // The page foresees its neighbour, so that a turn finds the next rooms drawn, and then the first views of
+    // the levels in sight.
     const auto next = game->stage.takeForeseen();
     ASSERT_EQ(next.size(), 3U);
-    EXPECT_EQ(&next[0]()->symbol(), &game->stage.symbol("level1/views.svg#level"));
-    EXPECT_EQ(&next[1]()->symbol(), &game->stage.symbol("level2/views.svg#level"));
-    EXPECT_EQ(next[2]()->child("coml.comlevel").x(), -1000);
+    EXPECT_EQ(next[0]()->child("coml.comlevel").x(), -1000);
+    EXPECT_EQ(&next[1]()->symbol(), &game->stage.symbol("level1/views.svg#level"));
+    EXPECT_EQ(&next[2]()->symbol(), &game->stage.symbol("level2/views.svg#level"));
     tap("prevlevel");
     wait(2s);
     EXPECT_EQ(clip("coml.comlevel").x(), -1000);
     const auto turned = game->stage.takeForeseen();
-    ASSERT_EQ(turned.size(), 4U) << "the levels in sight, and the pages on either side";
-    EXPECT_EQ(&turned[0]()->symbol(), &game->stage.symbol("level3/views.svg#level"));
+    ASSERT_EQ(turned.size(), 4U) << "the pages on either side, and the levels in sight";
+    EXPECT_EQ(&turned[2]()->symbol(), &game->stage.symbol("level3/views.svg#level"));
 }
 
 }  // namespace

@@ -83,13 +83,14 @@ void Level::flagsChanged() {
 
 void Level::foresee(std::vector<std::string> views) {
     // A view not seen yet is the likelier, and the costlier to show; one seen may well be drawn already.
-    std::ranges::stable_partition(views, [this](const std::string& view) { return !seen_.contains(view); });
+    std::stable_partition(views.begin(), views.end(),
+                          [this](const std::string& view) { return !seen_.contains(view); });
     for (const std::string& label : views) {
         stage().foresee([self = weak_from_this(), label]() -> std::shared_ptr<Clip> {
             // Dressed only now, so that it shows the props as they stand when it is drawn.
             const auto level = std::static_pointer_cast<Level>(self.lock());
             if (!level || !level->onDisplay() || level->ended()) return nullptr;
-            const auto copy = level->stage().makeApart(symbolOf(level->plan_.number));
+            auto copy = level->stage().makeApart(symbolOf(level->plan_.number));
             copy->gotoAndStop(label);
             level->dress(*copy, *copy);
             return copy;

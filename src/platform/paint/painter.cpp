@@ -1,5 +1,6 @@
 #include "platform/paint/painter.h"
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <set>
@@ -83,10 +84,10 @@ public:
         for (const Task& paintOneHalo : halos_) paintOneHalo();
         compose(ground);
         drewAfresh = !tiles_.empty() || !halos_.empty();
-        std::set<const Sprite*> shown;
+        shown_.clear();
         shownPixels_ = 0;
         for (const Laid& laid : laid_) {
-            if (shown.insert(laid.sprite.get()).second) shownPixels_ += pixelsIn(*laid.sprite);
+            if (shown_.insert(laid.sprite->serial).second) shownPixels_ += pixelsIn(*laid.sprite);
         }
         tiles_.clear();
         halos_.clear();
@@ -188,7 +189,7 @@ private:
             }
         }
         std::ranges::sort(unknown);
-        unknown.erase(std::ranges::unique(unknown).begin(), unknown.end());
+        unknown.erase(std::unique(unknown.begin(), unknown.end()), unknown.end());
         unknown.resize(std::min(unknown.size(), 2 * workers_.size()));
         workers_.forEach(unknown.size(), [&](std::size_t i) { unknown[i]->bounds(); });
         return !unknown.empty();
@@ -244,7 +245,9 @@ private:
         if (!place) return;
         // What is in reach is kept before what is not, as far as the cache allows.
         if (const auto known = sprites_.find(place->key)) {
-            if (counted_.insert(known->serial).second) aheadPixels_ += pixelsIn(*known);
+            // What shows now is counted already, as what the image needs.
+            if (!shown_.contains(known->serial) && counted_.insert(known->serial).second)
+                aheadPixels_ += pixelsIn(*known);
             return;
         }
         if (std::ranges::count(ahead_, place->key, &Ahead::key) > 0) return;
@@ -386,9 +389,11 @@ private:
         changed = {};
         for (std::size_t cell = 0; cell < signatures.size(); ++cell) {
             if (cell < signatures_.size() && signatures_[cell] == signatures[cell]) continue;
-            const Rect box = screen.intersection(Rect::at(static_cast<double>(cell % columns_) * cellWidth,
-                                                          static_cast<double>(cell / columns_) * cellHeight,
-                                                          cellWidth, cellHeight));
+            const std::size_t row = cell / columns_;
+            const std::size_t column = cell % columns_;
+            const Rect box =
+                screen.intersection(Rect::at(static_cast<double>(column) * cellWidth,
+                                             static_cast<double>(row) * cellHeight, cellWidth, cellHeight));
             if (!dirty.empty() && dirty.back().top == box.top && dirty.back().right == box.left) {
                 dirty.back().right = box.right;
             } else {
@@ -445,6 +450,7 @@ private:
     std::deque<Ahead> ahead_;
     double aheadPixels_ = 0;           ///< In reach, since the player last moved on.
     std::set<std::uint64_t> counted_;  ///< The sprites in `aheadPixels_`.
+    std::set<std::uint64_t> shown_;    ///< The sprites that the image shows.
     double shownPixels_ = 0;           ///< Of the sprites that the image shows.
     Workers workers_;
 };

@@ -126,13 +126,13 @@ void SdlHost::present(const Stage& stage, bool whole) {
                         static_cast<int>(part.width()), static_cast<int>(part.height())};
     cairo_surface_t* image = painter_->image();
     const int stride = cairo_image_surface_get_stride(image);
-    SDL_ConvertPixels(
-        area.w, area.h, SDL_PIXELFORMAT_RGB888,
-        cairo_image_surface_get_data(image) + static_cast<std::ptrdiff_t>(area.y) * stride + area.x * 4,
-        stride, screen->format->format,
-        static_cast<unsigned char*>(screen->pixels) + static_cast<std::ptrdiff_t>(area.y) * screen->pitch +
-            static_cast<std::ptrdiff_t>(area.x) * screen->format->BytesPerPixel,
-        screen->pitch);
+    const auto top = static_cast<std::ptrdiff_t>(area.y);
+    const auto left = static_cast<std::ptrdiff_t>(area.x);
+    const unsigned char* from = cairo_image_surface_get_data(image) + top * stride + left * 4;
+    unsigned char* to = static_cast<unsigned char*>(screen->pixels) + top * screen->pitch +
+                        left * screen->format->BytesPerPixel;
+    SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_RGB888, from, stride, screen->format->format, to,
+                      screen->pitch);
     SDL_UpdateWindowSurfaceRects(window_, &area, 1);
 }
 
