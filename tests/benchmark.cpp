@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -26,6 +27,13 @@ struct Sample {
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// What every thread of the process has spent of the processor so far, in milliseconds.
+double processorMilliseconds() {
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) / 1e6;
 }
 
 /// The painter's image, in pixels.
@@ -58,14 +66,19 @@ constexpr Clock::duration lookTime = 1s;
 
 /// What the window does while the screen is still: it draws ahead, slice by slice, until something is due
 /// soon, nothing is left to draw ahead or the look is over. `look` is what is left of the player's look, and
-/// what this takes is spent from it.
-void lookRound(Painter& painter, Stage& stage, Clock::duration& look) {
+/// what this takes is spent from it. Each slice goes into `slices`, as the longest that a tap waits for it,
+/// and what the slices spent of the processor, on every thread, is returned.
+double lookRound(Painter& painter, Stage& stage, Clock::duration& look, std::vector<Sample>& slices,
+                 const std::string& place) {
+    const double before = processorMilliseconds();
     while (look > Clock::duration::zero() && isStill(stage)) {
         const Clock::time_point start = Clock::now();
         const bool more = painter.rest(stage);
         look -= Clock::now() - start;
-        if (!more) return;
+        if (!more) break;
+        slices.push_back({millisecondsSince(start), place});
     }
+    return processorMilliseconds() - before;
 }
 
 /// The samples of one level, by figure.
@@ -108,7 +121,7 @@ private:
         chooseLevel(art, painter, "level page", "choosing a level, after the level page has rested",
                     [&](Stage& stage) {
                         Clock::duration look = lookTime;
-                        lookRound(painter, stage, look);
+                        lookRound(painter, stage, look, figures_["a slice of drawing ahead"], "level page");
                     });
     }
 
@@ -178,7 +191,8 @@ private:
     /// Every view that the walkthrough comes to for the first time, from the input that shows it to its
     /// picture, on a cache of its own. The window rests whenever the screen is still, as it does, for a look
     /// of at most a second before each tap. The input is the tap, or the frame that brings the view at the
-    /// end of an animation.
+    /// end of an animation. Besides, what drawing ahead spent of the processor, on every thread, while the
+    /// player was at each view, from arriving to leaving it.
     void measureLooks() {
         HeadlessGame game(art_);
         // In place of the painter that the other figures filled, so that only one cache is full at a time.
@@ -190,8 +204,11 @@ private:
         Clock::duration look = lookTime;
         Clock::time_point since = Clock::now();
         std::string lastTap;
+        std::string lookedAt = player.level().currentLabel();
+        double drawingAhead = 0;
         player.beforeTap = [&](const std::string& path) {
-            lookRound(painter, game.stage, look);
+            drawingAhead +=
+                lookRound(painter, game.stage, look, figures_["a slice of drawing ahead"], lookedAt);
             look = lookTime;
             lastTap = path;
             since = Clock::now();
@@ -203,8 +220,14 @@ private:
                 if (!player.level().ended() && shown.insert(view).second)
                     figures_["first showing after a look"].push_back(
                         {millisecondsSince(since), view + " " + lastTap});
+                if (view != lookedAt) {
+                    figures_["drawing ahead, processor time at a view"].push_back({drawingAhead, lookedAt});
+                    lookedAt = view;
+                    drawingAhead = 0;
+                }
             }
-            lookRound(painter, game.stage, look);
+            drawingAhead +=
+                lookRound(painter, game.stage, look, figures_["a slice of drawing ahead"], lookedAt);
             since = Clock::now();
         };
         // The player is slower than the walkthrough. Before each tap it waits for the clock's tick, or
@@ -345,7 +368,8 @@ void registerFigures(std::map<int, Figures>& measured, Size size) {
     for (int level = 1; level <= lastLevel + 1; ++level) {
         for (const char* figure :
              {"level page", "start", "choosing a level, after the level page has rested", "first showing",
-              "first showing after a look", "cached view", "new picture", "step", "tween frame"}) {
+              "first showing after a look", "drawing ahead, processor time at a view",
+              "a slice of drawing ahead", "cached view", "new picture", "step", "tween frame"}) {
             const int shown = level <= lastLevel ? level : 0;
             const std::string name =
                 (shown != 0 ? "level" + std::to_string(shown) : "all levels") + "/" + figure;
