@@ -158,6 +158,41 @@ TEST(Painter, DrawsAheadInSlicesWhatTheStageForesees) {
     EXPECT_EQ(differences(painter.image(), fresh.image()), 0);
 }
 
+TEST(Painter, ResumesInTheNextSliceATileThatASliceLeftHalfPainted) {
+    // Figures slow enough that a slice begins one of them and no more: a long spiral each, stroked with round
+    // joins, in one tile, each drawn over the last in a colour of its own.
+    std::string figures;
+    for (const char* colour : {"#c33", "#3c3", "#33c", "#cc3"}) {
+        std::string points;
+        for (int i = 0; i < 6'000; ++i) {
+            const double turn = i * 0.05;
+            const double reach = 5 + i * 0.009;
+            points += std::to_string(60 + reach * std::cos(turn)) + "," +
+                      std::to_string(60 + reach * std::sin(turn)) + " ";
+        }
+        figures += std::string("<g><polyline fill='none' stroke-width='3' stroke-linejoin='round' stroke='") +
+                   colour + "' points='" + points + "'/></g>";
+    }
+    Sketch sketch("<g id='scene'><rect width='1280' height='720' fill='#246'/>" + figures + "</g>");
+    const auto foreseeScene = [&] {
+        sketch.stage.foresee([&] { return sketch.stage.makeApart("test/sketch.svg#scene"); });
+    };
+    Painter whole(1280, 720);
+    foreseeScene();
+    while (whole.rest(sketch.stage)) {
+    }
+    Painter interrupted(1280, 720);
+    foreseeScene();
+    for (int slice = 0; slice < 3; ++slice) interrupted.rest(sketch.stage);
+    sketch.show("scene");
+    whole.paint(sketch.stage);
+    interrupted.paint(sketch.stage);
+    Painter fresh(1280, 720);
+    fresh.paint(sketch.stage);
+    EXPECT_EQ(differences(whole.image(), fresh.image()), 0);
+    EXPECT_EQ(differences(interrupted.image(), fresh.image()), 0) << "the tap finishes the tile";
+}
+
 TEST(Painter, LaysDownAgainOnlyWhatChanged) {
     Sketch sketch(R"svg(
         <g id="scene">

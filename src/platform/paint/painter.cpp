@@ -1,6 +1,7 @@
 #include "platform/paint/painter.h"
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <optional>
 #include <set>
@@ -23,6 +24,9 @@ namespace {
 constexpr double screensOfSprites = 13;
 constexpr double smallestTile = 128;
 constexpr double largestTile = 384;
+using Clock = std::chrono::steady_clock;
+/// How long the threads paint in one slice of drawing ahead, once each has begun its figure.
+constexpr Clock::duration paintingPerSlice = std::chrono::milliseconds(6);
 constexpr double subpixels = 16;
 /// The image is laid down again in cells of this size, wherever what lies on a cell has changed.
 constexpr double cellWidth = 256;
@@ -143,6 +147,9 @@ private:
         std::size_t patch;
         std::vector<const Figure*> figures;
         Matrix toSprite;
+        std::size_t painted = 0;  ///< Figures painted so far, in order, since a slice may stop between two.
+
+        bool done() const { return painted == figures.size(); }
     };
 
     struct Laid {
@@ -190,7 +197,7 @@ private:
         }
         std::ranges::sort(unknown);
         unknown.erase(std::unique(unknown.begin(), unknown.end()), unknown.end());
-        unknown.resize(std::min(unknown.size(), 2 * workers_.size()));
+        unknown.resize(std::min(unknown.size(), workers_.size()));
         workers_.forEach(unknown.size(), [&](std::size_t i) { unknown[i]->bounds(); });
         return !unknown.empty();
     }
@@ -231,8 +238,9 @@ private:
     std::shared_ptr<Sprite> claimAhead(const std::string& key) {
         const auto found = std::ranges::find(ahead_, key, &Ahead::key);
         if (found == ahead_.end()) return nullptr;
-        std::move(found->tiles.begin() + static_cast<std::ptrdiff_t>(found->drawn), found->tiles.end(),
-                  std::back_inserter(tiles_));
+        for (std::size_t i = found->drawn; i < found->tiles.size(); ++i) {
+            if (!found->tiles[i].done()) tiles_.push_back(std::move(found->tiles[i]));
+        }
         std::shared_ptr<Sprite> sprite = sprites_.put(key, found->sprite);
         ahead_.erase(found);
         return sprite;
@@ -256,19 +264,19 @@ private:
         if (ahead.tiles.empty()) finishAhead();
     }
 
-    /// As many tiles as there are threads, so that a tap waits no longer than they take.
+    /// As many tiles as there are threads, and of each as many figures as fit in a slice, so that a tap
+    /// waits no longer than that: where the art is dense, one tile can hold a hundred figures.
     void drawAheadRound() {
         std::vector<Tile*> round;
         for (Ahead& ahead : ahead_) {
-            for (std::size_t i = ahead.drawn; i < ahead.tiles.size() && round.size() < workers_.size(); ++i)
-                round.push_back(&ahead.tiles[i]);
+            for (std::size_t i = ahead.drawn; i < ahead.tiles.size() && round.size() < workers_.size(); ++i) {
+                if (!ahead.tiles[i].done()) round.push_back(&ahead.tiles[i]);
+            }
         }
-        workers_.forEach(round.size(), [&](std::size_t i) { draw(*round[i]); });
-        std::size_t left = round.size();
+        const Clock::time_point until = Clock::now() + paintingPerSlice;
+        workers_.forEach(round.size(), [&](std::size_t i) { draw(*round[i], until); });
         for (Ahead& ahead : ahead_) {
-            const std::size_t drawn = std::min(ahead.tiles.size() - ahead.drawn, left);
-            ahead.drawn += drawn;
-            left -= drawn;
+            while (ahead.drawn < ahead.tiles.size() && ahead.tiles[ahead.drawn].done()) ++ahead.drawn;
         }
         finishAhead();
     }
@@ -349,11 +357,15 @@ private:
         return halo;
     }
 
-    static void draw(const Tile& tile) {
+    /// Paints the tile's figures, or those that it has left, or as many as can be begun before `until`; and
+    /// trims its patch once they are all painted. Painted one by one in order, they make the same patch.
+    static void draw(Tile& tile, Clock::time_point until = Clock::time_point::max()) {
+        if (tile.done()) return;
         Patch& patch = tile.sprite->patches[tile.patch];
-        patch.surface = makeSurface(patch.box.width(), patch.box.height());
+        if (!patch.surface) patch.surface = makeSurface(patch.box.width(), patch.box.height());
         const Matrix toPatch = Matrix::translation(-patch.box.left, -patch.box.top) * tile.toSprite;
-        for (const Figure* figure : tile.figures) {
+        do {
+            const Figure* figure = tile.figures[tile.painted++];
             const Context cr(cairo_create(patch.surface.get()));
             if (figure->window) {
                 for (const Point corner : toPatch.map(figure->window->corners()))
@@ -361,8 +373,8 @@ private:
                 cairo_clip(cr.get());
             }
             drawingOf(*figure).paint(cr.get(), toPatch * figure->matrix);
-        }
-        patch.trim();
+        } while (!tile.done() && Clock::now() < until);
+        if (tile.done()) patch.trim();
     }
 
     /// Lays down again only the cells of the image where what is laid there has changed.
