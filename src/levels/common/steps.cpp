@@ -1,31 +1,40 @@
 #include "levels/common/steps.h"
 
+#include <utility>
+
 #include "levels/common/level.h"
 
 namespace harlowmere::steps {
+namespace {
+
+/// A step that runs `inner` in a way of its own, and so may go wherever `inner` goes.
+template <class Run>
+Script around(const Script& inner, Run run) {
+    return Script(std::move(run)).goingTo(inner.views());
+}
+
+}  // namespace
 
 Script when(const Condition& condition, const Script& then, const Script& otherwise) {
-    return Script([=](Level& level, Clip& self) { (level.holds(condition) ? then : otherwise)(level, self); })
-        .goingTo(Script{then, otherwise}.views());
+    return around(Script{then, otherwise}, [=](Level& level, Clip& self) {
+        (level.holds(condition) ? then : otherwise)(level, self);
+    });
 }
 
 Script onView(const std::string& label, const Script& script) {
-    return Script([=](Level& level, Clip& self) {
-               if (level.currentLabel() == label) script(level, self);
-           })
-        .goingTo(script.views());
+    return around(script, [=](Level& level, Clip& self) {
+        if (level.currentLabel() == label) script(level, self);
+    });
 }
 
 Script after(Duration delay, const Script& script) {
-    return Script([=](Level& level, Clip& self) {
-               level.delay(self, delay, [&level, &self, script] { script(level, self); });
-           })
-        .goingTo(script.views());
+    return around(script, [=](Level& level, Clip& self) {
+        level.delay(self, delay, [&level, &self, script] { script(level, self); });
+    });
 }
 
 Script in(const std::string& path, const Script& script) {
-    return Script([=](Level& level, Clip& self) { script(level, level.resolve(self, path)); })
-        .goingTo(script.views());
+    return around(script, [=](Level& level, Clip& self) { script(level, level.resolve(self, path)); });
 }
 
 Script set(Flag flag) {
@@ -92,8 +101,7 @@ Script hide(const std::string& path) {
 }
 
 Script icon(Item item, const Script& script) {
-    return Script([=](Level& level, Clip&) { script(level, level.strip().icon(item)); })
-        .goingTo(script.views());
+    return around(script, [=](Level& level, Clip&) { script(level, level.strip().icon(item)); });
 }
 
 Script iconFollows(Item item, const std::string& path) {

@@ -1,6 +1,8 @@
 #include "platform/paint/display_list.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 #include "clip/hit_test.h"
 
@@ -47,21 +49,16 @@ public:
         }
     }
 
-    /// Leaves out the tap marks that promise what a tap would not do.
+    /// Leaves out the tap marks that promise what a tap would not do, and the glows lit from them, which
+    /// would show a star's outline.
     void keepPromises() {
         if (marks_.empty()) return;
         const TapMap taps(top_);
+        // From the top down, so that a mark left out hides no mark beneath it.
         for (auto mark = marks_.rbegin(); mark != marks_.rend(); ++mark) {
-            if (!keepsItsPromise(taps, *mark))
-                items.erase(items.begin() + static_cast<std::ptrdiff_t>(*mark));
+            if (!keepsItsPromise(taps, *mark)) broken_.insert(idOf(items[*mark]));
         }
-        // A glow lit from a mark that has gone out would show a star's outline.
-        std::erase_if(items, [&](const DisplayItem& item) {
-            return item.halo && item.picture && item.picture->marks &&
-                   std::ranges::none_of(items, [&](const DisplayItem& other) {
-                       return !other.halo && other.picture == item.picture && other.clip == item.clip;
-                   });
-        });
+        std::erase_if(items, [&](const DisplayItem& item) { return isBroken(item); });
     }
 
     std::vector<DisplayItem> items;
@@ -77,8 +74,16 @@ private:
         if (isWithin(mark.clip, control)) return true;
         return std::none_of(items.begin() + static_cast<std::ptrdiff_t>(index) + 1, items.end(),
                             [&](const DisplayItem& above) {
-                                return above.picture && isWithin(above.clip, control) && covers(above, point);
+                                return above.picture && !isBroken(above) && isWithin(above.clip, control) &&
+                                       covers(above, point);
                             });
+    }
+
+    /// A mark, and the glows lit from it, by the picture and the clip that shows it.
+    using MarkId = std::pair<const Clip*, const Picture*>;
+    static MarkId idOf(const DisplayItem& item) { return {item.clip, item.picture}; }
+    bool isBroken(const DisplayItem& item) const {
+        return item.picture && item.picture->marks && broken_.contains(idOf(item));
     }
 
     static bool isWithin(const Clip* clip, const Clip* holder) {
@@ -97,6 +102,7 @@ private:
 
     Clip& top_;
     std::vector<std::size_t> marks_;  ///< Where the marks are in `items`, in order.
+    std::set<MarkId> broken_;         ///< The marks left out.
 };
 
 }  // namespace

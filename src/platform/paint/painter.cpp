@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <deque>
+#include <limits>
 #include <optional>
 #include <set>
 
@@ -120,7 +121,8 @@ public:
         }
         if (!foreseeing_ || aheadPixels_ > spareForAhead()) return false;
         const std::vector<DisplayItem> items = displayList(*foreseeing_, stageToImage);
-        if (measureSome(items)) return true;
+        // A slice measures as many drawings as there are threads.
+        if (measure(items, everyFigure, workers_.size())) return true;
         for (const DisplayItem& item : items) foresee(item);
         foreseeing_.reset();
         endFrame();
@@ -174,7 +176,10 @@ private:
         std::size_t drawn = 0;
     };
 
-    void measure(const std::vector<DisplayItem>& items, bool (*wanted)(const Figure&)) {
+    /// Measures the wanted drawings that are not measured yet, or at most `most` of them; false if there
+    /// were none.
+    bool measure(const std::vector<DisplayItem>& items, bool (*wanted)(const Figure&),
+                 std::size_t most = std::numeric_limits<std::size_t>::max()) {
         std::set<const Drawing*> unknown;
         for (const DisplayItem& item : items) {
             if (!item.picture) continue;
@@ -182,24 +187,14 @@ private:
                 if (wanted(figure) && !drawingOf(figure).measured()) unknown.insert(figure.drawing);
             }
         }
-        const std::vector drawings(unknown.begin(), unknown.end());
+        std::vector drawings(unknown.begin(), unknown.end());
+        drawings.resize(std::min(drawings.size(), most));
         workers_.forEach(drawings.size(), [&](std::size_t i) { drawings[i]->bounds(); });
+        return !drawings.empty();
     }
 
-    /// Measures a few of the drawings that are not measured yet, if there are any.
-    bool measureSome(const std::vector<DisplayItem>& items) {
-        std::vector<const Drawing*> unknown;
-        for (const DisplayItem& item : items) {
-            if (!item.picture) continue;
-            for (const Figure& figure : item.picture->figures) {
-                if (!drawingOf(figure).measured()) unknown.push_back(figure.drawing);
-            }
-        }
-        std::ranges::sort(unknown);
-        unknown.erase(std::unique(unknown.begin(), unknown.end()), unknown.end());
-        unknown.resize(std::min(unknown.size(), workers_.size()));
-        workers_.forEach(unknown.size(), [&](std::size_t i) { unknown[i]->bounds(); });
-        return !unknown.empty();
+    static bool everyFigure(const Figure&) {
+        return true;
     }
 
     /// Null if it is out of sight.
@@ -317,7 +312,7 @@ private:
             paintText(cr.get(), *item.field);
             return;
         }
-        measure({item}, [](const Figure&) { return true; });
+        measure({item}, everyFigure);
         // Enough tiles to occupy every core, though a drawing is walked once for each tile it touches.
         const double tileSide =
             std::clamp(std::sqrt(box.width() * box.height()) / 3, smallestTile, largestTile);
